@@ -1,0 +1,115 @@
+#pragma once
+
+// The local stand-in for the grievance web service: a real HTTP server on
+// 127.0.0.1. Tests run it in-process on an ephemeral port; the executable
+// wraps the same class for running the app.
+//
+// It uses only the standard library, cpp-httplib, nlohmann-json, SQLite and
+// OpenSSL, never the app's code, so a fault shared with the app cannot hide.
+
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace devservice {
+
+// How an endpoint misbehaves when told to.
+enum class FailureKind {
+    None,
+    ResultFlagFalse, // status 200, {"_resultflag": false, "message": message, "errormsg": message}
+    Status,          // the given HTTP status with body (a JSON envelope unless rawBody is set)
+    NotJson,         // status 200 with a body that is not JSON
+    JsonList,        // status 200 with a JSON list at top level
+    JsonScalar,      // status 200 with a JSON scalar at top level
+    EmptyBody,       // status 200 with an empty body
+    Delay,           // answers normally after delayMs
+    CutConnection,   // closes the connection without an HTTP reply
+};
+
+struct Failure {
+    FailureKind kind = FailureKind::None;
+    int status = 500;          // for Status
+    std::string message;       // for ResultFlagFalse and Status envelopes
+    std::optional<std::string> rawBody; // for Status: sent as is
+    int delayMs = 0;           // for Delay
+    int times = -1;            // how many requests it applies to; -1 = until cleared
+};
+
+struct MultipartPart {
+    std::string name;
+    std::string filename;
+    std::string contentType;
+    std::string content; // for files larger than a few MB only the size is kept
+    size_t size = 0;
+};
+
+struct RecordedRequest {
+    std::string method;
+    std::string path;     // e.g. "/api/send-otp"
+    std::string endpoint; // e.g. "send-otp"
+    std::map<std::string, std::string> headers; // lower-case names
+    std::string body;     // raw body (empty for multipart)
+    nlohmann::json json;  // parsed JSON body, or null
+    std::vector<MultipartPart> parts; // multipart bodies
+    // Identity fields the service decrypted with the request's "access_token"
+    // (field name -> plain text), so tests can check what the app encrypted.
+    std::map<std::string, std::string> decrypted;
+    std::string bearerToken; // "" when no Authorization header
+};
+
+struct Options {
+    int port = 0;               // 0: an ephemeral port
+    std::string dataDir;        // SQLite file and OTP log live here; empty: in memory, no log file
+    std::string seedFile;       // master-data seed; empty: the built-in path of devservice/seed/masterdata.json
+    std::string ivPassphrase;   // empty: GRIEVANCE_IV_PASSPHRASE or the app's bundle default
+    bool devMode = true;        // writes each OTP to dataDir/otp.log
+    int otpLifetimeSeconds = 600;
+};
+
+class Server {
+public:
+    explicit Server(Options options = {});
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
+
+    // Starts listening on 127.0.0.1 on a background thread; returns the port (0 on failure).
+    int start();
+    void stop();
+    int port() const;
+    std::string rootUrl() const; // "http://127.0.0.1:PORT/"
+    std::string apiUrl() const;  // "http://127.0.0.1:PORT/api/"
+
+    void setFailure(const std::string& endpoint, Failure failure);
+    void clearFailures();
+
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requestsTo(const std::string& endpoint) const;
+    void clearRequests();
+
+    // The last OTP issued to an e-mail address or mobile number ("" when none).
+    std::string lastOtp(const std::string& emailOrMobile) const;
+    // Makes the last OTP of that address expire now.
+    void expireOtp(const std::string& emailOrMobile);
+
+    // Direct access to the user store, for test set-up.
+    // Returns the user's id; creates the user when absent.
+    std::string ensureUser(const std::string& emailOrMobile);
+    void setUserField(const std::string& userId, const std::string& field, const std::string& value);
+    nlohmann::json user(const std::string& userId) const; // all fields, plain text
+    std::string tokenForUser(const std::string& userId) const;
+
+    // The service's own cipher (same algorithm as the app, separate code).
+    std::string encrypt(const std::string& plain, const std::string& key) const;
+    std::string decrypt(const std::string& cipher, const std::string& key) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace devservice
