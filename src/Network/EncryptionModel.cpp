@@ -1,0 +1,149 @@
+#include "Network/EncryptionModel.h"
+
+#include "App/Core/AppConfig.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QStringDecoder>
+#include <QUrl>
+#include <QUuid>
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kBlockSize = 16;
+
+// The first `length` characters of the lowercase hex SHA-256 of the UTF-8 text,
+// used as raw ASCII bytes: that is how the service derives key and vector.
+QByteArray hexDigestPrefix(const QString& text, int length)
+{
+    return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(length);
+}
+
+QString openSslError()
+{
+    const unsigned long code = ERR_get_error();
+    ERR_clear_error();
+    if (code == 0)
+        return QStringLiteral("cipher failure");
+    char buffer[256];
+    ERR_error_string_n(code, buffer, sizeof buffer);
+    return QString::fromLatin1(buffer);
+}
+
+struct CipherContextDeleter {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
+
+// One AES-256-CBC pass with PKCS7 padding. Returns nullopt and sets `error` on failure.
+std::optional<QByteArray> runCipher(bool encrypting, const QByteArray& input, const QByteArray& key,
+                                    const QByteArray& iv, QString* error)
+{
+    CipherContext ctx(EVP_CIPHER_CTX_new());
+    if (!ctx) {
+        *error = openSslError();
+        return std::nullopt;
+    }
+    const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.constData());
+    const auto* ivBytes = reinterpret_cast<const unsigned char*>(iv.constData());
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, keyBytes, ivBytes, encrypting ? 1 : 0) != 1) {
+        *error = openSslError();
+        return std::nullopt;
+    }
+    QByteArray output(input.size() + kBlockSize, Qt::Uninitialized);
+    auto* out = reinterpret_cast<unsigned char*>(output.data());
+    int written = 0;
+    if (EVP_CipherUpdate(ctx.get(), out, &written, reinterpret_cast<const unsigned char*>(input.constData()),
+                         int(input.size())) != 1) {
+        *error = openSslError();
+        return std::nullopt;
+    }
+    int finalWritten = 0;
+    if (EVP_CipherFinal_ex(ctx.get(), out + written, &finalWritten) != 1) {
+        *error = openSslError();
+        return std::nullopt;
+    }
+    output.truncate(written + finalWritten);
+    return output;
+}
+
+// Standard alphabet, "=" padding, no line breaks, length a multiple of 4.
+std::optional<QByteArray> decodeStrictBase64(const QString& text)
+{
+    if (text.size() % 4 != 0 || text.contains('\n') || text.contains('\r'))
+        return std::nullopt;
+    for (const QChar c : text) {
+        if (c.unicode() > 0x7f)
+            return std::nullopt;
+    }
+    const auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        return std::nullopt;
+    return *result;
+}
+
+} // namespace
+
+EncryptionModel& EncryptionModel::shared()
+{
+    static EncryptionModel instance;
+    return instance;
+}
+
+EncryptionModel::EncryptionModel(QString passphrase) : passphrase_(std::move(passphrase)) {}
+
+QString EncryptionModel::iv() const
+{
+    return passphrase_ ? *passphrase_ : AppConfig::ivPassphrase();
+}
+
+QString EncryptionModel::encrypt(const QString& text, const QString& key) const
+{
+    if (text.trimmed().isEmpty())
+        return {};
+    QString error;
+    const auto cipher = runCipher(true, text.toUtf8(), hexDigestPrefix(key, 32), hexDigestPrefix(iv(), 16), &error);
+    if (!cipher) {
+        qDebug().noquote() << "Error encrypting -" << error;
+        return {};
+    }
+    // Every Base64 character is allowed in a query, so this only guards the format.
+    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(cipher->toBase64()), "!$&'()*+,;=:@/?"));
+}
+
+QString EncryptionModel::decrypt(const QString& text, const QString& key) const
+{
+    QString value = text;
+    if (value.endsWith('\n'))
+        value.chop(1);
+    if (value.trimmed().isEmpty())
+        return value;
+    const auto bytes = decodeStrictBase64(value);
+    // Plain values the service sends in the clear ("male", "1024") may be valid
+    // Base64 too; only a whole number of cipher blocks can be cipher text.
+    if (!bytes || bytes->isEmpty() || bytes->size() % kBlockSize != 0)
+        return value;
+    QString error;
+    const auto plain = runCipher(false, *bytes, hexDigestPrefix(key, 32), hexDigestPrefix(iv(), 16), &error);
+    if (!plain) {
+        qDebug().noquote() << "Error decrypting -" << error;
+        return {};
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString result = decoder(*plain);
+    if (decoder.hasError())
+        return {};
+    return result;
+}
+
+QString EncryptionModel::makeRequestKey()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
