@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/build.sh
 build_dir=${BUILD_DIR:-build}
+# The keyring is unlocked (or made) with an empty password: that takes an empty
+# line on stdin; no input at all leaves it locked and every write fails.
 exec dbus-run-session -- bash -c '
-  printf "" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
+  printf "\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
   ctest --test-dir "'"$build_dir"'" --output-on-failure --parallel "$(nproc)"'
