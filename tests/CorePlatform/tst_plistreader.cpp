@@ -77,7 +77,9 @@ private slots:
     void malformedIsRejected()
     {
         QFETCH(QByteArray, xml);
-        QVERIFY(!PlistReader::read(xml));
+        QString error;
+        QVERIFY(!PlistReader::read(xml, &error));
+        QVERIFY(error.startsWith("The property list is malformed"));
     }
 
     void deepNestingIsRejected()
@@ -94,7 +96,9 @@ private slots:
     void unreadablePathsGiveNothing()
     {
         QTemporaryDir dir;
-        QVERIFY(!PlistReader::readFile(dir.filePath("missing.plist")));
+        QString error;
+        QVERIFY(!PlistReader::readFile(dir.filePath("missing.plist"), &error));
+        QVERIFY(error.startsWith("The property list could not be opened"));
         QVERIFY(!PlistReader::readFile(dir.path()));
     }
 };

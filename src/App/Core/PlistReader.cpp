@@ -35,6 +35,15 @@ public:
         return root;
     }
 
+    QString errorText() const
+    {
+        const QString reason = reader.hasError() ? reader.errorString() : QStringLiteral("not a valid property list");
+        return QStringLiteral("The property list is malformed (line %1, column %2): %3")
+            .arg(reader.lineNumber())
+            .arg(reader.columnNumber())
+            .arg(reason);
+    }
+
 private:
     QXmlStreamReader reader;
 
@@ -203,16 +212,22 @@ private:
 
 } // namespace
 
-std::optional<QVariant> PlistReader::read(const QByteArray& xml)
+std::optional<QVariant> PlistReader::read(const QByteArray& xml, QString* error)
 {
     Parser parser(xml);
-    return parser.parseDocument();
+    std::optional<QVariant> result = parser.parseDocument();
+    if (!result && error)
+        *error = parser.errorText();
+    return result;
 }
 
-std::optional<QVariant> PlistReader::readFile(const QString& path)
+std::optional<QVariant> PlistReader::readFile(const QString& path, QString* error)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("The property list could not be opened: ") + file.errorString();
         return std::nullopt;
-    return read(file.readAll());
+    }
+    return read(file.readAll(), error);
 }

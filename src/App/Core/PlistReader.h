@@ -12,6 +12,7 @@
 // data -> QByteArray.
 class PlistReader {
 public:
-    static std::optional<QVariant> readFile(const QString& path);
-    static std::optional<QVariant> read(const QByteArray& xml);
+    // On failure, error (when given) receives a short description for the log.
+    static std::optional<QVariant> readFile(const QString& path, QString* error = nullptr);
+    static std::optional<QVariant> read(const QByteArray& xml, QString* error = nullptr);
 };

@@ -1,5 +1,6 @@
 #include "Platform/Core/Reachability.h"
 
+#include <QCoreApplication>
 #include <QNetworkInformation>
 
 #include <atomic>
@@ -11,6 +12,9 @@ std::atomic<int> overrideState{0};
 
 QNetworkInformation* information()
 {
+    // The backend needs the application object; without one the state is unknown.
+    if (!QCoreApplication::instance())
+        return nullptr;
     static std::once_flag once;
     std::call_once(once, [] { QNetworkInformation::loadDefaultBackend(); });
     return QNetworkInformation::instance();
