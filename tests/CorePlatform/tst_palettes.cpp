@@ -195,6 +195,16 @@ private slots:
         QCOMPARE(font.weight(), QFont::Weight(weight));
         QCOMPARE(font.italic(), italic);
     }
+
+    void customFontFamilies()
+    {
+        DeviceGlobals::setOverride(DeviceProfile::tablet);
+        QCOMPARE(UIFont::scaledFont(CustomFont::regular, 14), UIFont::scaledRegularFont(14));
+        QCOMPARE(UIFont::scaledFont(CustomFont::bold, 14), UIFont::scaledBoldFont(14));
+        QCOMPARE(UIFont::scaledFont(CustomFont::semiBold, 14), UIFont::scaledSemiboldFont(14));
+        QCOMPARE(UIFont::scaledFont(CustomFont::italic, 14), UIFont::scaledItalicFont(14));
+        QCOMPARE(UIFont::scaledFont(CustomFont::italic, 14).pixelSize(), 22);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPalettes)

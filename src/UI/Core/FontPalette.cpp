@@ -45,6 +45,21 @@ QFont scaledItalicFont(qreal size)
     return systemFont(size + deviceStep(), QFont::Normal, true);
 }
 
+QFont scaledFont(CustomFont family, qreal size)
+{
+    switch (family) {
+    case CustomFont::regular:
+        return scaledRegularFont(size);
+    case CustomFont::bold:
+        return scaledBoldFont(size);
+    case CustomFont::semiBold:
+        return scaledSemiboldFont(size);
+    case CustomFont::italic:
+        return scaledItalicFont(size);
+    }
+    return scaledRegularFont(size);
+}
+
 QFont regularSmallestFont()
 {
     return scaledRegularFont(10);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "App/Core/Enums.h"
+
 #include <QFont>
 
 // The app's system fonts. Sizes are points, one logical pixel each, and every size
@@ -43,6 +45,9 @@ QFont regularLargeFont();
 QFont semiboldLargeFont();
 QFont boldLargeFont();
 QFont italicLargeFont();
+
+// The scaled font of a family (what localized labels and buttons apply).
+QFont scaledFont(CustomFont family, qreal size);
 
 // A system font of an exact size, not grown by the device step (the navigation-bar title).
 QFont systemFont(qreal size, QFont::Weight weight = QFont::Normal, bool italic = false);
