@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+class NavigationController;
+class ViewController;
+
+// The app-wide helpers: the drop-down banner, bundle property lists, the root
+// navigation controller and the side menu.
+class Global : public QObject {
+    Q_OBJECT
+public:
+    static Global& shared();
+
+    // The drop-down banner for 1.5 s; every caller passes no title and no image.
+    static void showBanner(const QString& title, const QString& subtitle, const QString& image,
+                           const QColor& background);
+    // The bundle's "<name>.plist". Absent when there is none (silently) or when it
+    // cannot be read (with a log line).
+    static std::optional<QVariant> readPlist(const QString& name);
+    // The window's root screen when it is a navigation controller; null otherwise.
+    static NavigationController* rootNavigationController();
+    // Presents the side menu from presenter (the root navigation controller when
+    // null); a menu already shown is dismissed first and presented again.
+    static void presentSideMenu(ViewController* presenter = nullptr);
+
+private:
+    Global() = default;
+};

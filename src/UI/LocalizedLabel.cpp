@@ -1,0 +1,27 @@
+#include "UI/LocalizedLabel.h"
+
+#include "App/Core/Localization.h"
+#include "UI/LocalizedFont.h"
+
+LocalizedLabel::LocalizedLabel(const QString& keyPhrase, QWidget* parent) : QLabel(keyPhrase, parent)
+{
+    localize();
+}
+
+void LocalizedLabel::localize()
+{
+    setText(localizedString(text()));
+}
+
+void LocalizedLabel::setCustomFontString(const QString& name)
+{
+    if (const auto family = LocalizedFont::familyFromName(name))
+        m_customFont = *family;
+    m_customFontString = name;
+}
+
+void LocalizedLabel::setFontSize(double size)
+{
+    setFont(LocalizedFont::paletteFont(m_customFont, size));
+    m_fontSize = size;
+}

@@ -1,0 +1,209 @@
+#include "UI/RefreshControl.h"
+
+#include "App/Core/Localization.h"
+#include "UI/Core/ColorPalette.h"
+#include "UI/Core/FontPalette.h"
+#include "UI/ImageAssets.h"
+
+#include <QAbstractScrollArea>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+RefreshControl::RefreshControl(QWidget* parent)
+    : QWidget(parent), m_title(localizedString(QStringLiteral("Pull to Refresh"))), m_spin(new QTimer(this)),
+      m_wheelIdle(new QTimer(this))
+{
+    setObjectName(QStringLiteral("refreshControl"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    m_spin->setInterval(30);
+    connect(m_spin, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 12) % 360;
+        update();
+    });
+    // A wheel pull ends when the wheel stops.
+    m_wheelIdle->setSingleShot(true);
+    m_wheelIdle->setInterval(250);
+    connect(m_wheelIdle, &QTimer::timeout, this, &RefreshControl::release);
+}
+
+void RefreshControl::setTitle(const QString& title)
+{
+    m_title = title;
+    update();
+}
+
+void RefreshControl::attach(QAbstractScrollArea* area)
+{
+    if (m_area) {
+        m_area->removeEventFilter(this);
+        if (m_area->viewport())
+            m_area->viewport()->removeEventFilter(this);
+    }
+    m_area = area;
+    if (!area)
+        return;
+    if (RefreshControl* previous = of(area); previous && previous != this)
+        previous->deleteLater();
+    setParent(area);
+    area->setProperty("refreshControl", QVariant::fromValue<QObject*>(this));
+    area->installEventFilter(this);
+    area->viewport()->installEventFilter(this);
+    place();
+}
+
+RefreshControl* RefreshControl::of(const QAbstractScrollArea* area)
+{
+    return area ? qobject_cast<RefreshControl*>(area->property("refreshControl").value<QObject*>()) : nullptr;
+}
+
+void RefreshControl::beginRefreshing()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    m_spin->start();
+    place();
+}
+
+void RefreshControl::endRefreshing()
+{
+    m_refreshing = false;
+    m_pull = 0;
+    m_spin->stop();
+    place();
+}
+
+void RefreshControl::setPullThreshold(int pixels)
+{
+    m_threshold = std::max(1, pixels);
+}
+
+void RefreshControl::pull(int distance)
+{
+    if (m_refreshing)
+        return;
+    m_pull = std::max(0, distance);
+    place();
+}
+
+void RefreshControl::release()
+{
+    if (!m_refreshing && m_pull >= m_threshold)
+        trigger();
+    m_pull = 0;
+    m_pressY = -1;
+    place();
+}
+
+void RefreshControl::trigger()
+{
+    beginRefreshing();
+    emit refreshRequested();
+}
+
+bool RefreshControl::atTop() const
+{
+    const QScrollBar* bar = m_area ? m_area->verticalScrollBar() : nullptr;
+    return !bar || bar->value() <= bar->minimum();
+}
+
+void RefreshControl::place()
+{
+    if (!m_area) {
+        hide();
+        return;
+    }
+    const int height = m_refreshing ? kBarHeight : std::min(m_pull, kBarHeight);
+    if (height <= 0) {
+        hide();
+        return;
+    }
+    const QRect viewport = m_area->viewport()->geometry();
+    setGeometry(viewport.left(), viewport.top(), viewport.width(), height);
+    show();
+    raise();
+    update();
+}
+
+bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!m_area)
+        return false;
+    if (watched == m_area && event->type() == QEvent::Resize) {
+        place();
+        return false;
+    }
+    if (watched != m_area->viewport())
+        return false;
+    switch (event->type()) {
+    case QEvent::Resize:
+        place();
+        break;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_pressY = (mouse->button() == Qt::LeftButton && atTop()) ? int(mouse->position().y()) : -1;
+        break;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_pressY >= 0 && (mouse->buttons() & Qt::LeftButton))
+            pull(int(mouse->position().y()) - m_pressY);
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (m_pressY >= 0)
+            release();
+        break;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        const int delta = wheel->pixelDelta().y() != 0 ? wheel->pixelDelta().y() : wheel->angleDelta().y() / 3;
+        if (delta > 0 && atTop() && !m_refreshing) {
+            pull(m_pull + delta);
+            if (m_pull >= m_threshold)
+                release();
+            else
+                m_wheelIdle->start();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void RefreshControl::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(rect(), UIColor::customLightBackground());
+    const int icon = 22;
+    const QFont font = UIFont::regularSmallFont();
+    const int textWidth = QFontMetrics(font).horizontalAdvance(m_title);
+    const int left = (width() - icon - 8 - textWidth) / 2;
+    const QRect iconRect(left, (height() - icon) / 2, icon, icon);
+    if (m_refreshing) {
+        painter.setPen(QPen(UIColor::customBlue(), 2.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(iconRect.adjusted(2, 2, -2, -2), -m_angle * 16, 270 * 16);
+    } else {
+        // The arrow turns with the pull, upright once a release would refresh.
+        const qreal progress = std::min(1.0, qreal(m_pull) / qreal(m_threshold));
+        painter.save();
+        painter.translate(iconRect.center());
+        painter.rotate(180.0 * progress);
+        painter.translate(-iconRect.center());
+        painter.drawPixmap(iconRect,
+                           UIImageNamed(QStringLiteral("ic_pull_to_refresh"), iconRect.size(), UIColor::customBlue()));
+        painter.restore();
+    }
+    painter.setFont(font);
+    painter.setPen(UIColor::customSubtitle());
+    painter.drawText(QRect(iconRect.right() + 8, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                     m_title);
+}

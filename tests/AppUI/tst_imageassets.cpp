@@ -1,0 +1,178 @@
+#include "App/Core/Bundle.h"
+#include "UI/ImageAssets.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QTest>
+
+// Every image the screens name; each must be in the bundle.
+static const QStringList kNamedImages = {"ic_attach",
+                                         "ic_calendar",
+                                         "ic_camera",
+                                         "ic_document",
+                                         "ic_down_arrow",
+                                         "ic_edit",
+                                         "ic_header_back",
+                                         "ic_header_close",
+                                         "ic_header_delete",
+                                         "ic_header_menu",
+                                         "ic_header_notification",
+                                         "ic_header_search",
+                                         "ic_home",
+                                         "ic_login",
+                                         "ic_login_emblem",
+                                         "ic_login_logo",
+                                         "ic_login_user",
+                                         "ic_logout",
+                                         "ic_minus",
+                                         "ic_photo_library",
+                                         "ic_plus",
+                                         "ic_pull_to_refresh",
+                                         "ic_radio_deselected",
+                                         "ic_radio_selected",
+                                         "ic_reg_check_selected",
+                                         "ic_reg_informer",
+                                         "ic_reg_ngo",
+                                         "ic_reg_victim",
+                                         "ic_sign_up_check_deselected",
+                                         "ic_sign_up_check_selected",
+                                         "ic_user",
+                                         "background-large",
+                                         "spinner-large",
+                                         "banner_placeholder",
+                                         "info_white",
+                                         "folder@2x.png",
+                                         "image@2x.png",
+                                         "file@2x.png",
+                                         "pdf@2x.png",
+                                         "zip@2x.png",
+                                         "ic_phone",
+                                         "ic_email",
+                                         "ic_map_pin"};
+
+class TestImageAssets : public QObject {
+    Q_OBJECT
+private slots:
+    void namedImagesExist();
+    void nameResolution_data();
+    void nameResolution();
+    void templateTintKeepsAlpha();
+    void pixmapSizes();
+    void saveIconGrid();
+};
+
+void TestImageAssets::namedImagesExist()
+{
+    for (const QString& name : kNamedImages) {
+        QVERIFY2(ImageAssets::exists(name), qPrintable(name));
+        QVERIFY2(!UIImageNamed(name).isNull(), qPrintable(name));
+    }
+}
+
+void TestImageAssets::nameResolution_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("plain") << "ic_home"
+                           << "ic_home.svg";
+    QTest::newRow("scale and extension") << "folder@2x.png"
+                                         << "folder.svg";
+    QTest::newRow("extension only") << "ic_home.svg"
+                                    << "ic_home.svg";
+    QTest::newRow("missing") << "ic_no_such_image"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("path out of the bundle") << "../Images/ic_home"
+                                            << "";
+    QTest::newRow("sub folder") << "Colors/blue"
+                                << "";
+    QTest::newRow("hidden file") << ".ic_home"
+                                 << "";
+}
+
+void TestImageAssets::nameResolution()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, file);
+    const QString path = ImageAssets::path(name);
+    if (file.isEmpty()) {
+        QVERIFY(path.isEmpty());
+        QVERIFY(UIImageNamed(name).isNull());
+        QVERIFY(ImageAssets::icon(name).isNull());
+    } else {
+        QCOMPARE(path, Bundle::path("Images/" + file));
+    }
+}
+
+void TestImageAssets::templateTintKeepsAlpha()
+{
+    const QImage plain = UIImageNamed("ic_reg_check_selected", QSize(48, 48)).toImage();
+    const QImage tinted = UIImageNamed("ic_reg_check_selected", QSize(48, 48), Qt::white).toImage();
+    QCOMPARE(tinted.size(), plain.size());
+    int opaque = 0;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            const QColor p = plain.pixelColor(x, y);
+            const QColor t = tinted.pixelColor(x, y);
+            QCOMPARE(t.alpha(), p.alpha());
+            if (t.alpha() == 255) {
+                ++opaque;
+                QCOMPARE(t.rgb(), QColor(Qt::white).rgb());
+            }
+        }
+    }
+    QVERIFY(opaque > 0);
+    // The tick is cut out of the disc, so it still shows when tinted.
+    QCOMPARE(tinted.pixelColor(24, 8).alpha(), 255);
+    QCOMPARE(tinted.pixelColor(22, 31).alpha(), 0);
+}
+
+void TestImageAssets::pixmapSizes()
+{
+    QCOMPARE(UIImageNamed("ic_home").size(), QSize(24, 24));
+    QCOMPARE(UIImageNamed("ic_home", QSize(37, 37)).size(), QSize(37, 37));
+    QCOMPARE(ImageAssets::naturalSize("banner_placeholder"), QSize(320, 160));
+    QVERIFY(ImageAssets::allNames().contains("ic_pull_to_refresh"));
+    QVERIFY(!ImageAssets::allNames().contains("ic_pull_to_refresh.svg"));
+}
+
+// A sheet of every image, plain on white and as a white template on blue, to look at.
+void TestImageAssets::saveIconGrid()
+{
+    const QStringList names = ImageAssets::allNames();
+    const int columns = 6;
+    const QSize cell(210, 104);
+    const int rows = int((names.size() + columns - 1) / columns);
+    QImage sheet(columns * cell.width(), rows * cell.height(), QImage::Format_ARGB32);
+    sheet.fill(QColor("#F4F6F9"));
+    QPainter painter(&sheet);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    for (int i = 0; i < names.size(); ++i) {
+        const QRect box(QPoint((i % columns) * cell.width(), (i / columns) * cell.height()), cell);
+        const QRect inner = box.adjusted(6, 6, -6, -6);
+        painter.fillRect(inner, Qt::white);
+        const QRect left(inner.left() + 8, inner.top() + 8, 72, 56);
+        const QRect right(inner.right() - 80, inner.top() + 8, 72, 56);
+        painter.fillRect(right, QColor("#1E5AA8"));
+        QSize natural = ImageAssets::naturalSize(names.at(i));
+        natural.scale(QSize(48, 48), Qt::KeepAspectRatio);
+        const QRect leftIcon(QPoint(0, 0), natural);
+        painter.drawPixmap(leftIcon.translated(left.center() - leftIcon.center()), UIImageNamed(names.at(i), natural));
+        painter.drawPixmap(leftIcon.translated(right.center() - leftIcon.center()),
+                           UIImageNamed(names.at(i), natural, Qt::white));
+        painter.setPen(QColor("#233A5E"));
+        painter.drawText(QRect(inner.left(), inner.bottom() - 24, inner.width(), 20), Qt::AlignCenter, names.at(i));
+    }
+    painter.end();
+    const QString dir = QDir(Bundle::resourcesDir()).absoluteFilePath("../screenshots");
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(sheet.save(dir + "/icons.png"));
+}
+
+QTEST_MAIN(TestImageAssets)
+#include "tst_imageassets.moc"
