@@ -27,16 +27,18 @@ enum class FailureKind {
     JsonScalar,      // status 200 with a JSON scalar at top level
     EmptyBody,       // status 200 with an empty body
     Delay,           // answers normally after delayMs
-    CutConnection,   // closes the connection without an HTTP reply
+    CutConnection,   // closes the connection without an HTTP reply (after reading the request).
+                     // Qt's client resends once on a fresh connection when that happens, so
+                     // use times >= 2 (or -1) for the app to see the failure.
 };
 
 struct Failure {
     FailureKind kind = FailureKind::None;
-    int status = 500;          // for Status
-    std::string message;       // for ResultFlagFalse and Status envelopes
+    int status = 500;                   // for Status
+    std::string message;                // for ResultFlagFalse and Status envelopes
     std::optional<std::string> rawBody; // for Status: sent as is
-    int delayMs = 0;           // for Delay
-    int times = -1;            // how many requests it applies to; -1 = until cleared
+    int delayMs = 0;                    // for Delay
+    int times = -1;                     // how many requests it applies to; -1 = until cleared
 };
 
 struct MultipartPart {
@@ -49,25 +51,27 @@ struct MultipartPart {
 
 struct RecordedRequest {
     std::string method;
-    std::string path;     // e.g. "/api/send-otp"
-    std::string endpoint; // e.g. "send-otp"
+    std::string path;                           // e.g. "/api/send-otp"
+    std::string endpoint;                       // e.g. "send-otp"
     std::map<std::string, std::string> headers; // lower-case names
-    std::string body;     // raw body (empty for multipart)
-    nlohmann::json json;  // parsed JSON body, or null
-    std::vector<MultipartPart> parts; // multipart bodies
+    std::string body;                           // raw body (empty for multipart)
+    nlohmann::json json;                        // parsed JSON body, or null
+    std::vector<MultipartPart> parts;           // multipart bodies
     // Identity fields the service decrypted with the request's "access_token"
     // (field name -> plain text), so tests can check what the app encrypted.
     std::map<std::string, std::string> decrypted;
-    std::string bearerToken; // "" when no Authorization header
+    std::string bearerToken;                  // "" when no Authorization header
+    std::map<std::string, std::string> query; // URL query parameters (web pages)
 };
 
 struct Options {
-    int port = 0;               // 0: an ephemeral port
-    std::string dataDir;        // SQLite file and OTP log live here; empty: in memory, no log file
-    std::string seedFile;       // master-data seed; empty: the built-in path of devservice/seed/masterdata.json
-    std::string ivPassphrase;   // empty: GRIEVANCE_IV_PASSPHRASE or the app's bundle default
-    bool devMode = true;        // writes each OTP to dataDir/otp.log
+    int port = 0;             // 0: an ephemeral port
+    std::string dataDir;      // SQLite file and OTP log live here; empty: in memory, no log file
+    std::string seedFile;     // master-data seed; empty: the built-in path of devservice/seed/masterdata.json
+    std::string ivPassphrase; // empty: GRIEVANCE_IV_PASSPHRASE or the app's bundle default
+    bool devMode = true;      // writes each OTP to dataDir/otp.log
     int otpLifetimeSeconds = 600;
+    bool seedUsers = true; // adds the seed file's demo users to an empty store
 };
 
 class Server {
@@ -81,8 +85,9 @@ public:
     int start();
     void stop();
     int port() const;
-    std::string rootUrl() const; // "http://127.0.0.1:PORT/"
-    std::string apiUrl() const;  // "http://127.0.0.1:PORT/api/"
+    std::string rootUrl() const;    // "http://127.0.0.1:PORT/"
+    std::string apiUrl() const;     // "http://127.0.0.1:PORT/api/"
+    std::string passphrase() const; // the passphrase in use for the cipher's vector
 
     void setFailure(const std::string& endpoint, Failure failure);
     void clearFailures();
