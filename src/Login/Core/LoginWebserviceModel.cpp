@@ -1,0 +1,77 @@
+#include "Login/Core/LoginWebserviceModel.h"
+
+#include "App/Core/BannerPresenter.h"
+#include "App/Core/Converters.h"
+#include "App/Core/UserModel.h"
+#include "Network/EncryptionModel.h"
+#include "UI/Core/ColorPalette.h"
+
+LoginWebserviceModel::LoginWebserviceModel(QObject* parent) : QObject(parent) {}
+
+void LoginWebserviceModel::setLogingGrievanceForType(LodgingGrievanceFor value)
+{
+    const bool changed = rawValue(m_logingGrievanceForType) != rawValue(value);
+    m_logingGrievanceForType = value;
+    isChangeLogingGrievanceForType_ForVictimDetails = changed;
+    isChangeLogingGrievanceForType_ForVictimIdentification = changed;
+}
+
+QVariantMap LoginWebserviceModel::sendOTPParameters(const QString& key, bool resend) const
+{
+    return {
+        {"emailormobile", EncryptionModel::shared().encrypt(email, key)},
+        {"access_token", key},
+        {"usertye", rawValue(userType)},
+        {"isresend", resend},
+    };
+}
+
+QVariantMap LoginWebserviceModel::verifyOTPParameters(const QString& key, const QString& otpType) const
+{
+    const EncryptionModel& cipher = EncryptionModel::shared();
+    return {
+        {"emailormobile", cipher.encrypt(email, key)},
+        {"access_token", key},
+        {"usertye", rawValue(userType)},
+        {"otp", cipher.encrypt(otp, key)},
+        {"otp_type", otpType},
+    };
+}
+
+QVariantMap LoginWebserviceModel::userDetailParameters(const QString& key) const
+{
+    return {
+        {"language", language},
+        {"userid", EncryptionModel::shared().encrypt(UserModel::loadUserDetail().id, key)},
+        {"access_token", key},
+    };
+}
+
+void LoginWebserviceModel::handleSendOTPResponse(const QVariantMap& reply, int status, const QString& key,
+                                                 const Completion<LoginGetOTPResponseModel>& completion)
+{
+    handleResponse(reply, status, key, completion);
+}
+
+void LoginWebserviceModel::handleVerifyOTPResponse(const QVariantMap& reply, int status, const QString& key,
+                                                   const Completion<LoginVerifyOTPResponseModel>& completion)
+{
+    handleResponse(reply, status, key, completion);
+}
+
+void LoginWebserviceModel::handleUserDetailResponse(const QVariantMap& reply, int status, const QString& key,
+                                                    const Completion<GetUserDetailsResponseModel>& completion)
+{
+    handleResponse(reply, status, key, completion);
+}
+
+bool LoginWebserviceModel::isSuccess(const QVariantMap& reply, int status)
+{
+    return status == 200 && anyToBool(reply.value("_resultflag"));
+}
+
+void LoginWebserviceModel::showFailure(const QVariantMap& reply, int status)
+{
+    const QString text = anyToString(reply.value(status == 200 ? "message" : "errormsg"));
+    BannerPresenter::show(BannerMessage{QString(), text, QString(), UIColor::customSignUpDarkPurpleGradient()});
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "App/Core/Enums.h"
+#include "Login/Core/GetUserDetailsResponseModel.h"
+#include "Login/Core/LoginGetOTPResponseModel.h"
+#include "Login/Core/LoginVerifyOTPResponseModel.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// The request model of the OTP login: what the user typed, the parameters of
+// send-otp, verify-otp and get-user-detail, and their replies. It is also the
+// model of the wizard's first step (what the grievance relates to, as whom it is
+// lodged). The caller makes the per-request key, sends, and passes the same key
+// to the reply handler.
+class LoginWebserviceModel : public QObject {
+    Q_OBJECT
+public:
+    explicit LoginWebserviceModel(QObject* parent = nullptr);
+
+    template <class Reply> using Completion = std::function<void(const std::optional<Reply>& reply)>;
+
+    // "usertye"; nothing in the app sets officer.
+    ::userType userType = ::userType::citizens;
+    QString language = QStringLiteral("default");
+    // The e-mail address or mobile number as typed.
+    QString email;
+    QString otp;
+    GrievanceRelatedTo grievanceRelatedToType = GrievanceRelatedTo::fir;
+    bool isChangeLogingGrievanceForType_ForVictimDetails = false;
+    bool isChangeLogingGrievanceForType_ForVictimIdentification = false;
+    // "editedData" while the wizard's first step takes the model over from a draft.
+    QString accessibilityHint;
+
+    LodgingGrievanceFor logingGrievanceForType() const { return m_logingGrievanceForType; }
+    // Both change flags become whether the choice differs from the one held.
+    void setLogingGrievanceForType(LodgingGrievanceFor value);
+
+    QVariantMap sendOTPParameters(const QString& key, bool resend) const;
+    QVariantMap verifyOTPParameters(const QString& key, const QString& otpType) const;
+    QVariantMap userDetailParameters(const QString& key) const;
+
+    static void handleSendOTPResponse(const QVariantMap& reply, int status, const QString& key,
+                                      const Completion<LoginGetOTPResponseModel>& completion);
+    static void handleVerifyOTPResponse(const QVariantMap& reply, int status, const QString& key,
+                                        const Completion<LoginVerifyOTPResponseModel>& completion);
+    static void handleUserDetailResponse(const QVariantMap& reply, int status, const QString& key,
+                                         const Completion<GetUserDetailsResponseModel>& completion);
+
+    // The reply rule: status 200 with "_resultflag" true builds the reply; anything
+    // else shows "message" (status 200) or "errormsg" (other statuses) in the banner.
+    template <class Reply>
+    static void handleResponse(const QVariantMap& reply, int status, const QString& key,
+                               const Completion<Reply>& completion)
+    {
+        if (isSuccess(reply, status)) {
+            completion(Reply(reply, key));
+            return;
+        }
+        showFailure(reply, status);
+        completion(std::nullopt);
+    }
+
+    static bool isSuccess(const QVariantMap& reply, int status);
+    static void showFailure(const QVariantMap& reply, int status);
+
+private:
+    LodgingGrievanceFor m_logingGrievanceForType = LodgingGrievanceFor::informer;
+};

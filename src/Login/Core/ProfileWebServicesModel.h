@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+#include <optional>
+
+// The request model of edit-profile: the values to send, encrypted under a fresh
+// key on every read of the parameters, and this exchange's reply rule.
+class ProfileWebServicesModel : public QObject {
+    Q_OBJECT
+public:
+    explicit ProfileWebServicesModel(QObject* parent = nullptr);
+
+    using Completion = std::function<void(const std::optional<QVariantMap>& reply)>;
+
+    QString firstName;
+    QString middleName;
+    QString lastName;
+    QString email;
+    QString mobileNo;
+    // "male", "female", "transgender" or "".
+    QString gender;
+
+    // Every call makes a new per-request key; the reply is not deciphered.
+    QVariantMap editProfileParameters() const;
+
+    // Status 200 shows "message" whatever "_resultflag" says and hands on the reply
+    // only when the flag is true; other statuses show "errormsg" and hand on nothing.
+    static void handleEditProfileResponse(const QVariantMap& reply, int status, const Completion& completion);
+};
