@@ -6,6 +6,7 @@
 #include "Platform/Core/Clock.h"
 #include "Platform/Core/Reachability.h"
 
+#include <QSettings>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(DeviceProfile)
@@ -104,6 +105,23 @@ private slots:
         // A tablet whose screen is 667 high is still no phone size class.
         DeviceGlobals::setOverride(DeviceGlobals::DeviceInfo{true, 375, 667});
         QVERIFY(!isIPhone6());
+    }
+
+    void profileComesFromEnvironmentThenSettings()
+    {
+        QSettings settings;
+        settings.setValue("device/profile", "phone736");
+        settings.sync();
+        QCOMPARE(DeviceGlobals::readConfiguredProfile(), DeviceProfile::phone736);
+        qputenv("GRIEVANCE_DEVICE", "tablet");
+        QCOMPARE(DeviceGlobals::readConfiguredProfile(), DeviceProfile::tablet);
+        qputenv("GRIEVANCE_DEVICE", "watch");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Unknown device profile \"watch\""));
+        QCOMPARE(DeviceGlobals::readConfiguredProfile(), DeviceProfile::phone);
+        qunsetenv("GRIEVANCE_DEVICE");
+        settings.remove("device/profile");
+        settings.sync();
+        QCOMPARE(DeviceGlobals::readConfiguredProfile(), DeviceProfile::phone);
     }
 
     void logValuesSkipsAbsentValues()

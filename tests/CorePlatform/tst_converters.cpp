@@ -27,6 +27,9 @@ private slots:
         QTest::newRow("-3.9") << QVariant(-3.9) << "-3.9" << true << -3.9 << -3;
         QTest::newRow("double 12.0") << QVariant(12.0) << "12" << true << 12.0 << 12;
         QTest::newRow("0.1") << QVariant(0.1) << "0.1" << true << 0.1 << 0;
+        QTest::newRow("0.1 + 0.2") << QVariant(0.1 + 0.2) << "0.3" << true << 0.1 + 0.2 << 0;
+        QTest::newRow("whole double") << QVariant(1234567890123.0) << "1234567890123" << true << 1234567890123.0
+                                      << std::numeric_limits<int>::max();
         QTest::newRow("huge double") << QVariant(1e20) << "1e+20" << true << 1e20 << std::numeric_limits<int>::max();
         QTest::newRow("unsigned") << QVariant(qulonglong(18446744073709551615ull)) << "18446744073709551615" << true
                                   << 18446744073709551615.0 << std::numeric_limits<int>::max();

@@ -1,7 +1,5 @@
 #include "App/Core/Converters.h"
 
-#include <QLocale>
-
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -162,7 +160,8 @@ QString anyToString(const QVariant& value)
     if (isWholeNumber(value))
         return isUnsigned(value) ? QString::number(value.toULongLong()) : QString::number(value.toLongLong());
     if (isFloating(value))
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        // Sixteen significant digits, as the platform's number description: 0.1 + 0.2 reads "0.3".
+        return QString::number(value.toDouble(), 'g', 16);
     if (value.typeId() == QMetaType::QString)
         return value.toString();
     if (value.typeId() == QMetaType::QChar)

@@ -14,19 +14,6 @@ std::optional<DeviceInfo>& overrideSlot()
     return slot;
 }
 
-DeviceProfile readConfiguredProfile()
-{
-    QString name = qEnvironmentVariable("GRIEVANCE_DEVICE");
-    if (name.isEmpty())
-        name = QSettings().value(QStringLiteral("device/profile")).toString();
-    if (name.isEmpty())
-        return DeviceProfile::phone;
-    if (const auto profile = profileFromName(name.trimmed()))
-        return *profile;
-    qWarning("Unknown device profile \"%s\"; using \"phone\"", qPrintable(name));
-    return DeviceProfile::phone;
-}
-
 } // namespace
 
 std::optional<DeviceProfile> profileFromName(const QString& name)
@@ -69,9 +56,21 @@ DeviceInfo infoForProfile(DeviceProfile profile)
     return {};
 }
 
+DeviceProfile readConfiguredProfile()
+{
+    QString name = qEnvironmentVariable("GRIEVANCE_DEVICE");
+    if (name.isEmpty())
+        name = QSettings().value(QStringLiteral("device/profile")).toString();
+    if (name.isEmpty())
+        return DeviceProfile::phone;
+    if (const auto profile = profileFromName(name.trimmed()))
+        return *profile;
+    qWarning("Unknown device profile \"%s\"; using \"phone\"", qPrintable(name));
+    return DeviceProfile::phone;
+}
+
 DeviceProfile configuredProfile()
 {
-    // Read once: the device never changes during a run.
     static const DeviceProfile profile = readConfiguredProfile();
     return profile;
 }

@@ -25,7 +25,9 @@ std::optional<DeviceProfile> profileFromName(const QString& name);
 QString profileName(DeviceProfile profile);
 DeviceInfo infoForProfile(DeviceProfile profile);
 
-// The profile chosen at first use; unknown names fall back to "phone" with a warning.
+// The environment, else the setting, read afresh; unknown names give "phone" with a warning.
+DeviceProfile readConfiguredProfile();
+// readConfiguredProfile() as it was at first use: the device never changes during a run.
 DeviceProfile configuredProfile();
 // What the flags below are computed from: the test override, else the configured profile.
 DeviceInfo current();
