@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -385,8 +386,9 @@ void Server::Impl::page(const std::string& pattern, const std::string& endpointP
 
 void Server::Impl::routes()
 {
-    // Connections are dropped by the failure plan and at stop; keep the pool quick to wind down.
-    http.set_keep_alive_timeout(5);
+    // One thread serves one connection for as long as it is kept alive; the app, its
+    // web view and a test's own client together open more than the default eight.
+    http.new_task_queue = [] { return new httplib::ThreadPool(32); };
 
     api("send-otp", &Impl::sendOtp);
     api("verify-otp", &Impl::verifyOtp);
@@ -721,6 +723,10 @@ int Server::start()
 {
     if (d->listener.joinable())
         return d->port;
+    // The library writes with plain send(): a client that hangs up early must not kill the process.
+    // A handler someone else installed stays.
+    if (const auto previous = std::signal(SIGPIPE, SIG_IGN); previous != SIG_DFL && previous != SIG_ERR)
+        std::signal(SIGPIPE, previous);
     const int bound = d->options.port == 0
                           ? d->http.bind_to_any_port("127.0.0.1")
                           : (d->http.bind_to_port("127.0.0.1", d->options.port) ? d->options.port : -1);

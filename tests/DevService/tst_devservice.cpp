@@ -3,6 +3,9 @@
 #include "HttpProbe.h"
 #include "support/DevServiceFixture.h"
 
+#include "App/Core/AppConfig.h"
+#include "Network/EncryptionModel.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
@@ -71,6 +74,9 @@ private slots:
     void cipherRejects_data();
     void cipherRejects();
     void rootAnswers();
+    void fixturePointsTheAppAtTheService();
+    void agreesWithTheAppsCipher_data();
+    void agreesWithTheAppsCipher();
     void loginByOtp_data();
     void loginByOtp();
     void expiredOtp();
@@ -157,6 +163,35 @@ void TestDevService::rootAnswers()
     const HttpAnswer answer = getUrl(service->rootUrl());
     QCOMPARE(answer.status, 200);
     QVERIFY(answer.contentType.startsWith("text/html"));
+}
+
+void TestDevService::fixturePointsTheAppAtTheService()
+{
+    QCOMPARE(AppConfig::apiBaseURL(), service->apiUrl());
+    QCOMPARE(AppConfig::serviceRootURL(), service->rootUrl());
+    QCOMPARE(AppConfig::ivPassphrase(), QString(DevServiceFixture::kPassphrase));
+    QVERIFY(service->apiUrl().startsWith("http://127.0.0.1:"));
+    service.reset();
+    QVERIFY(AppConfig::ivPassphrase() != QString(DevServiceFixture::kPassphrase));
+    QVERIFY(!AppConfig::apiBaseURL().startsWith("http://127.0.0.1:"));
+}
+
+void TestDevService::agreesWithTheAppsCipher_data()
+{
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("name") << "Sunita Devi";
+    QTest::newRow("leading blank") << " 9876543210";
+    QTest::newRow("non-Latin") << "राम कुमार";
+    QTest::newRow("one block exactly") << "ABCDEFGHIJKLMNOP";
+}
+
+void TestDevService::agreesWithTheAppsCipher()
+{
+    QFETCH(QString, plain);
+    const QString key = EncryptionModel::makeRequestKey();
+    const QString fromApp = EncryptionModel::shared().encrypt(plain, key);
+    QCOMPARE(service->decrypt(fromApp, key), plain);
+    QCOMPARE(EncryptionModel::shared().decrypt(service->encrypt(plain, key), key), plain);
 }
 
 void TestDevService::loginByOtp_data()
