@@ -1,10 +1,10 @@
 #include "Network/EncryptionModel.h"
 
 #include "App/Core/AppConfig.h"
+#include "App/Core/Log.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
-#include <QDebug>
 #include <QStringDecoder>
 #include <QUrl>
 #include <QUuid>
@@ -110,7 +110,7 @@ QString EncryptionModel::encrypt(const QString& text, const QString& key) const
     QString error;
     const auto cipher = runCipher(true, text.toUtf8(), hexDigestPrefix(key, 32), hexDigestPrefix(iv(), 16), &error);
     if (!cipher) {
-        qDebug().noquote() << "Error encrypting -" << error;
+        logValues(QStringLiteral("Error encrypting - ") + error);
         return {};
     }
     // Every Base64 character is allowed in a query, so this only guards the format.
@@ -132,7 +132,7 @@ QString EncryptionModel::decrypt(const QString& text, const QString& key) const
     QString error;
     const auto plain = runCipher(false, *bytes, hexDigestPrefix(key, 32), hexDigestPrefix(iv(), 16), &error);
     if (!plain) {
-        qDebug().noquote() << "Error decrypting -" << error;
+        logValues(QStringLiteral("Error decrypting - ") + error);
         return {};
     }
     QStringDecoder decoder(QStringDecoder::Utf8,

@@ -1,4 +1,5 @@
 #include "App/Core/AppConfig.h"
+#include "App/Core/Log.h"
 #include "Network/EncryptionModel.h"
 
 #include <QFile>
@@ -126,8 +127,12 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, key);
-        QTest::ignoreMessage(QtDebugMsg, QRegularExpression("^Error decrypting - "));
+        QStringList lines;
+        Log::setSink([&lines](const QString& line) { lines << line; });
         QCOMPARE(model.decrypt(text, key), QString());
+        Log::setSink({});
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith("Error decrypting - "), qPrintable(lines.first()));
     }
 
     void roundTripsAnyValue_data()

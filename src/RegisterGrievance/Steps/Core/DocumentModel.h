@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Core/Clock.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QMetaType>
@@ -16,7 +18,7 @@ struct DocumentModel {
     QString type;      // the file extension
     QString key;       // the file part's name in the upload, e.g. "document[0]"
     QString mimeType = QStringLiteral("*/*");
-    QDateTime date = QDateTime::currentDateTime();
+    QDateTime date = Clock::now();
     bool isEditModeOpen = false; // already on the server
     QString fileLastPathName;    // the file name on the server
 
