@@ -74,6 +74,20 @@ struct Options {
     bool seedUsers = true; // adds the seed file's demo users to an empty store
 };
 
+// What it serves (POST bodies are JSON objects; replies carry "_resultflag",
+// "message" and "errormsg"; identity fields are cipher text under the
+// request's "access_token"):
+//   api/send-otp, api/verify-otp          OTP login; a user is made at the first login
+//   api/get-user-detail, api/edit-profile bearer token of the user named by "userid", else 401
+//   api/get-home-banner-list              guests: "language" only; with "userid" the bearer is checked
+//   api/get-states, get-districts ("stateid"), get-talukas ("districtid"),
+//   get-pincode and get-nearest-police-station ("stateid", "districtid", "talukaid"),
+//   get-natureof-grivience, get-victim-category, get-nationality, get-document-list
+//   api/grivience-registration            multipart or JSON; records the parts, answers success
+//   api/<other>                           404 envelope
+//   GET /, /en/cms/<page>?mview_type=yes, /images/banners/<file>.png
+// Failures are set per endpoint: "send-otp" for api/send-otp, "en/cms/about-us"
+// for a page, "images/banners/banner-track.png" for an image.
 class Server {
 public:
     explicit Server(Options options = {});
