@@ -27,15 +27,15 @@ extern char** environ;
 
 namespace {
 
-// Peak resident set of this process in KiB.
-qint64 peakResidentKiB()
+// A memory field of /proc/self/status ("VmHWM", "VmRSS") in KiB.
+qint64 statusKiB(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
+        if (line.startsWith(field + ':'))
+            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
     }
     return -1;
 }
@@ -46,18 +46,6 @@ void resetPeakResident()
     QFile clear(QStringLiteral("/proc/self/clear_refs"));
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
-}
-
-qint64 currentResidentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
 }
 
 bool writeFile(const QString& path, qint64 bytes)
@@ -107,7 +95,7 @@ Run uploadWithApp(const QString& url, const QString& path, devservice::Server& s
     const QVariantMap params{{QStringLiteral("grievance_data"), QVariantMap{{QStringLiteral("language"), "default"}}}};
 
     resetPeakResident();
-    const qint64 before = currentResidentKiB();
+    const qint64 before = statusKiB("VmRSS");
     Run run;
     bool done = false;
     QElapsedTimer timer;
@@ -119,7 +107,7 @@ Run uploadWithApp(const QString& url, const QString& path, devservice::Server& s
     });
     while (!done)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    run.peakKiB = peakResidentKiB() - before;
+    run.peakKiB = statusKiB("VmHWM") - before;
     run.receivedBytes = receivedDocumentBytes(server);
     return run;
 }
