@@ -21,8 +21,9 @@ std::optional<QVariant> Global::readPlist(const QString& name)
     const QString relative = name + QStringLiteral(".plist");
     if (!Bundle::exists(relative))
         return std::nullopt;
-    std::optional<QVariant> root = PlistReader::readFile(Bundle::path(relative));
+    QString error;
+    std::optional<QVariant> root = PlistReader::readFile(Bundle::path(relative), &error);
     if (!root)
-        logValues(QStringLiteral("Error reading property list %1: not a readable XML property list").arg(relative));
+        logValues(QStringLiteral("Error reading %1: %2").arg(relative, error));
     return root;
 }

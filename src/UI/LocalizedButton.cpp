@@ -1,7 +1,7 @@
 #include "UI/LocalizedButton.h"
 
 #include "App/Core/Localization.h"
-#include "UI/LocalizedFont.h"
+#include "UI/Core/FontPalette.h"
 
 LocalizedButton::LocalizedButton(const QString& keyPhrase, QWidget* parent) : QPushButton(keyPhrase, parent)
 {
@@ -15,13 +15,13 @@ void LocalizedButton::localize()
 
 void LocalizedButton::setCustomFontString(const QString& name)
 {
-    if (const auto family = LocalizedFont::familyFromName(name))
+    if (const auto family = fromRawValue<CustomFont>(name.toLower()))
         m_customFont = *family;
     m_customFontString = name;
 }
 
 void LocalizedButton::setFontSize(double size)
 {
-    setFont(LocalizedFont::paletteFont(m_customFont, size));
+    setFont(UIFont::scaledFont(m_customFont, size));
     m_fontSize = size;
 }

@@ -1,7 +1,7 @@
 #include "UI/LocalizedLabel.h"
 
 #include "App/Core/Localization.h"
-#include "UI/LocalizedFont.h"
+#include "UI/Core/FontPalette.h"
 
 LocalizedLabel::LocalizedLabel(const QString& keyPhrase, QWidget* parent) : QLabel(keyPhrase, parent)
 {
@@ -15,13 +15,13 @@ void LocalizedLabel::localize()
 
 void LocalizedLabel::setCustomFontString(const QString& name)
 {
-    if (const auto family = LocalizedFont::familyFromName(name))
+    if (const auto family = fromRawValue<CustomFont>(name.toLower()))
         m_customFont = *family;
     m_customFontString = name;
 }
 
 void LocalizedLabel::setFontSize(double size)
 {
-    setFont(LocalizedFont::paletteFont(m_customFont, size));
+    setFont(UIFont::scaledFont(m_customFont, size));
     m_fontSize = size;
 }

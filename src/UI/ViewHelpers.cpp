@@ -408,7 +408,10 @@ bool openURLString(const QString& text)
     const QByteArray encoded = QUrl::toPercentEncoding(text, "!$&'()*+,;=:@/?");
     if (encoded.isEmpty())
         return false;
-    const QUrl url = QUrl::fromEncoded(encoded, QUrl::StrictMode);
+    QUrl url = QUrl::fromEncoded(encoded, QUrl::StrictMode);
+    // "tel://" + a number with blanks has no valid host; the number is the same as a path.
+    if (!url.isValid() && encoded.left(6).toLower() == "tel://")
+        url = QUrl::fromEncoded("tel:" + encoded.mid(6), QUrl::StrictMode);
     if (!url.isValid())
         return false;
     return UrlOpener::open(url);
