@@ -1,9 +1,25 @@
 #include "Platform/AnimationSettings.h"
 
 #include <QAbstractAnimation>
+#include <QAnimationGroup>
 #include <QPointer>
+#include <QPropertyAnimation>
 
 namespace {
+// A stopped property animation writes nothing, so the end values are set by hand.
+void applyEndValues(QAbstractAnimation* animation)
+{
+    if (auto* property = qobject_cast<QPropertyAnimation*>(animation)) {
+        if (property->targetObject())
+            property->targetObject()->setProperty(property->propertyName().constData(), property->endValue());
+        return;
+    }
+    if (auto* group = qobject_cast<QAnimationGroup*>(animation)) {
+        for (int i = 0; i < group->animationCount(); ++i)
+            applyEndValues(group->animationAt(i));
+    }
+}
+
 bool& enabledRef()
 {
     static bool enabled = true;
@@ -26,12 +42,12 @@ void AnimationSettings::setAnimationsEnabled(bool enabled)
     enabledRef() = enabled;
 }
 
-void AnimationSettings::run(QAbstractAnimation* animation, QObject* context, std::function<void()> finished)
+void AnimationSettings::run(QAbstractAnimation* animation, QObject* context, std::function<void()> finished,
+                            bool animated)
 {
-    if (!animation || animation->totalDuration() <= 0 || !enabledRef()) {
+    if (!animation || !animated || animation->totalDuration() <= 0 || !enabledRef()) {
         if (animation) {
-            // Jump to the end values without running the timer.
-            animation->setCurrentTime(animation->totalDuration() > 0 ? animation->totalDuration() : 0);
+            applyEndValues(animation);
             delete animation;
         }
         if (finished)

@@ -16,7 +16,8 @@ public:
     static void setAnimationsEnabled(bool enabled);
 
     // Runs `animation` (owned: deleted when it ends) and calls `finished` afterwards, bound to
-    // `context`. Without an animation, or with animations off, the end state is set at once and
-    // `finished` runs synchronously.
-    static void run(QAbstractAnimation* animation, QObject* context, std::function<void()> finished);
+    // `context`. Without an animation, with `animated` false or with animations off, the end
+    // state is set at once and `finished` runs synchronously.
+    static void run(QAbstractAnimation* animation, QObject* context, std::function<void()> finished,
+                    bool animated = true);
 };

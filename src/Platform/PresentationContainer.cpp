@@ -1,5 +1,6 @@
 #include "Platform/PresentationContainer.h"
 
+#include "Platform/DimmingView.h"
 #include "Platform/ModalPresentation.h"
 #include "Platform/ViewController.h"
 
@@ -44,5 +45,9 @@ bool PresentationContainer::eventFilter(QObject* watched, QEvent* event)
 void PresentationContainer::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    // Dimming added by a presentation covers the whole window.
+    const auto dimming = findChildren<DimmingView*>(QString(), Qt::FindDirectChildrenOnly);
+    for (DimmingView* view : dimming)
+        view->setGeometry(rect());
     layoutPresented();
 }

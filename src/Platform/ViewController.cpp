@@ -351,21 +351,24 @@ void ViewController::finishPresentation(PresentationContainer* container, bool a
         covered->beginAppearanceTransition(false, animated);
     screen->beginAppearanceTransition(true, animated);
     screen->show();
-    QAbstractAnimation* animation = animated ? container->presentation()->transition(container, true) : nullptr;
-    container->m_layoutSuspended = animation != nullptr;
+    QAbstractAnimation* animation = container->presentation()->transition(container, true);
+    container->m_layoutSuspended = animated && animation != nullptr;
     QPointer<PresentationContainer> guard(container);
-    AnimationSettings::run(animation, container, [self, screen, covered, guard, done = std::move(done)]() {
-        if (guard) {
-            guard->m_layoutSuspended = false;
-            guard->layoutPresented();
-        }
-        if (screen)
-            screen->endAppearanceTransition();
-        if (covered)
-            covered->endAppearanceTransition();
-        if (self && done)
-            done();
-    });
+    AnimationSettings::run(
+        animation, container,
+        [self, screen, covered, guard, done = std::move(done)]() {
+            if (guard) {
+                guard->m_layoutSuspended = false;
+                guard->layoutPresented();
+            }
+            if (screen)
+                screen->endAppearanceTransition();
+            if (covered)
+                covered->endAppearanceTransition();
+            if (self && done)
+                done();
+        },
+        animated);
 }
 
 void ViewController::dismiss(bool animated, std::function<void()> done)
@@ -401,31 +404,34 @@ void ViewController::tearDownPresentation(bool animated, std::function<void()> d
     screen->beginAppearanceTransition(false, animated);
     if (covered)
         covered->beginAppearanceTransition(true, animated);
-    QAbstractAnimation* animation = animated ? container->presentation()->transition(container, false) : nullptr;
+    QAbstractAnimation* animation = container->presentation()->transition(container, false);
     container->m_layoutSuspended = true;
 
-    AnimationSettings::run(animation, container, [self, screen, covered, container, done = std::move(done)]() {
-        if (screen) {
-            screen->hide();
-            screen->m_beingDismissed = false;
-            screen->m_presenting = nullptr;
-            screen->m_container = nullptr;
-            screen->endAppearanceTransition();
-            QWidget* original = container ? container->m_originalParent.data() : nullptr;
-            screen->setParent(original);
-            if (!original)
-                deleteWhenUnowned(screen);
-        }
-        if (self)
-            self->m_presented = nullptr;
-        if (covered)
-            covered->endAppearanceTransition();
-        if (container) {
-            container->m_presented = nullptr;
-            container->hide();
-            container->deleteLater();
-        }
-        if (self && done)
-            done();
-    });
+    AnimationSettings::run(
+        animation, container,
+        [self, screen, covered, container, done = std::move(done)]() {
+            if (screen) {
+                screen->hide();
+                screen->m_beingDismissed = false;
+                screen->m_presenting = nullptr;
+                screen->m_container = nullptr;
+                screen->endAppearanceTransition();
+                QWidget* original = container ? container->m_originalParent.data() : nullptr;
+                screen->setParent(original);
+                if (!original)
+                    deleteWhenUnowned(screen);
+            }
+            if (self)
+                self->m_presented = nullptr;
+            if (covered)
+                covered->endAppearanceTransition();
+            if (container) {
+                container->m_presented = nullptr;
+                container->hide();
+                container->deleteLater();
+            }
+            if (self && done)
+                done();
+        },
+        animated);
 }

@@ -1,0 +1,119 @@
+#include "App/LaunchSequence.h"
+
+#include "App/AppStoryboard.h"
+#include "App/Core/BannerPresenter.h"
+#include "App/Core/DeviceGlobals.h"
+#include "App/Core/Localization.h"
+#include "App/Window.h"
+#include "Home/SideMenuViewController.h"
+#include "Platform/DropDownBanner.h"
+#include "Platform/KeyboardManager.h"
+#include "Platform/SideMenuManager.h"
+#include "Platform/SideMenuNavigationController.h"
+#include "UI/UICustomNavigationController.h"
+
+#include <QThread>
+
+namespace {
+constexpr int standardLaunchPause = 2000;
+
+int& launchPauseRef()
+{
+    static int ms = standardLaunchPause;
+    return ms;
+}
+
+QStringList& stepsRef()
+{
+    static QStringList steps;
+    return steps;
+}
+} // namespace
+
+int LaunchSequence::launchPause()
+{
+    return launchPauseRef();
+}
+
+void LaunchSequence::setLaunchPauseForTesting(int ms)
+{
+    launchPauseRef() = qMax(0, ms);
+}
+
+const QStringList& LaunchSequence::lastRunSteps()
+{
+    return stepsRef();
+}
+
+void LaunchSequence::installBanner()
+{
+    BannerPresenter::setHandler([](const BannerMessage& message) {
+        DropDownBanner::showMessage(message.title, message.subtitle, message.imageName, message.background);
+    });
+}
+
+void LaunchSequence::run(std::unique_ptr<Window>& window)
+{
+    QStringList& steps = stepsRef();
+    steps.clear();
+    window = std::make_unique<Window>();
+    steps << QStringLiteral("window");
+
+    // The launch screen stays up meanwhile, as on the phone.
+    if (launchPauseRef() > 0)
+        QThread::msleep(static_cast<unsigned long>(launchPauseRef()));
+    steps << QStringLiteral("pause");
+
+    // Loaded before the first screen is made, so that its texts are never empty.
+    if (!LocalizationParam::shared().loadLocalization())
+        qFatal("The localization table \"EnglishLocalization.plist\" is missing or unreadable");
+    steps << QStringLiteral("localization");
+
+    // By name: the catalogue stops the app when the login screen is not registered.
+    auto* login = qobject_cast<ViewController*>(
+        AppStoryboardCatalogue::instantiate(AppStoryboard::login, QStringLiteral("LoginViewController")));
+    if (!login)
+        AppStoryboardCatalogue::wrongType(AppStoryboard::login, QStringLiteral("LoginViewController"));
+    steps << QStringLiteral("login");
+    auto* navigation = new UICustomNavigationController(login);
+    steps << QStringLiteral("navigation");
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    steps << QStringLiteral("visible");
+
+    configureKeyboardManager();
+    steps << QStringLiteral("keyboardManager");
+    configureSideMenu();
+    steps << QStringLiteral("sideMenu");
+}
+
+void LaunchSequence::configureKeyboardManager()
+{
+    KeyboardManager& manager = KeyboardManager::shared();
+    manager.setShouldResignOnTouchOutside(true);
+    manager.setEnable(true);
+    manager.setEnableAutoToolbar(true);
+    manager.setToolbarManageBehaviour(KeyboardManager::ToolbarManageBehaviour::byPosition);
+    manager.setPreviousNextDisplayMode(KeyboardManager::PreviousNextDisplayMode::alwaysShow);
+    for (const char* name : {"QBoxLayout", "QWidget", "QScrollArea", "QLineEdit", "RaisePlaceholder"})
+        manager.addToolbarPreviousNextAllowedClass(QLatin1String(name));
+    manager.setToolbarTintColor(Qt::black);
+}
+
+void LaunchSequence::configureSideMenu()
+{
+    auto* menuScreen = instantiateFromStoryboard<SideMenuViewController>(AppStoryboard::sideMenu);
+    SideMenuSettings settings;
+    settings.presentationStyle.menuOnTop = true;
+    settings.presentationStyle.menuTranslateFactor = -1.0;
+    settings.presentationStyle.backgroundColor = Qt::black;
+    settings.presentationStyle.statusBarEndAlpha = 0.0;
+    settings.presentationStyle.presentingEndAlpha = 0.6;
+    settings.pushStyle = SideMenuPushStyle::preserve;
+    settings.menuWidth = screenWidth() * (isIPad() ? 0.6 : 0.75);
+
+    auto* menu = new SideMenuNavigationController(menuScreen, settings);
+    menu->setLeftSide(true);
+    menu->setNavigationBarHidden(true, false);
+    SideMenuManager::defaultManager().setLeftMenuNavigationController(menu);
+}

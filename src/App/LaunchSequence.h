@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QStringList>
+
+#include <memory>
+
+class Window;
+
+// The start-up that the app delegate runs at launch and the scene delegate for each scene.
+class LaunchSequence {
+public:
+    // Makes a new window into `window` (replacing any earlier one), pauses, loads the
+    // localization table (a missing table stops the app), installs the login screen in the
+    // app's navigation controller as the window's root, shows the window and applies the
+    // keyboard-manager and side-menu settings.
+    static void run(std::unique_ptr<Window>& window);
+
+    static void configureKeyboardManager();
+    static void configureSideMenu();
+    // The drop-down banner becomes the way the core shows banners.
+    static void installBanner();
+
+    // The launch pause in milliseconds: 2000. Tests set 0; there is no user setting for it.
+    static int launchPause();
+    static void setLaunchPauseForTesting(int ms);
+
+    // Test seam: the steps of the last run, in order ("window", "pause", "localization",
+    // "login", "navigation", "visible", "keyboardManager", "sideMenu").
+    static const QStringList& lastRunSteps();
+};

@@ -1,0 +1,208 @@
+#include "App/AppDelegate.h"
+#include "App/AppStoryboard.h"
+#include "App/Core/BannerPresenter.h"
+#include "App/Core/DeviceGlobals.h"
+#include "App/Core/Localization.h"
+#include "App/LaunchSequence.h"
+#include "App/SceneDelegate.h"
+#include "App/Window.h"
+#include "Home/SideMenuViewController.h"
+#include "Platform/AnimationSettings.h"
+#include "Platform/DropDownBanner.h"
+#include "Platform/KeyboardManager.h"
+#include "Platform/NavigationBar.h"
+#include "Platform/SideMenuManager.h"
+#include "Platform/SideMenuNavigationController.h"
+#include "Platform/WindowLookup.h"
+#include "UI/ClassName.h"
+#include "UI/UICustomNavigationController.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+const char* deathTestVariable = "GRIEVANCE_STARTUP_DEATH_TEST";
+}
+
+namespace standin {
+// Stands in for the login screen when the build has none registered yet.
+class LoginViewController : public ViewController {};
+} // namespace standin
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void launchRunsTheStepsInOrder();
+    void menuWidthFollowsTheDeviceClass_data();
+    void menuWidthFollowsTheDeviceClass();
+    void aMissingLocalizationTableStopsTheApp();
+    void windowSceneRunsTheSequenceAgain();
+    void sceneDelegateAskedBeforeAnySceneStaysAbsent();
+
+private:
+    std::unique_ptr<AppDelegate> m_delegate;
+};
+
+void TestStartup::initTestCase()
+{
+    const QString login = QStringLiteral("LoginViewController");
+    if (!AppStoryboardCatalogue::contains(AppStoryboard::login, login))
+        AppStoryboardCatalogue::registerScreen(AppStoryboard::login, login,
+                                               []() -> QWidget* { return new standin::LoginViewController; });
+    if (qEnvironmentVariableIsSet(deathTestVariable))
+        return;
+    LaunchSequence::setLaunchPauseForTesting(0);
+    AnimationSettings::setAnimationsEnabled(false);
+}
+
+void TestStartup::init()
+{
+    SceneDelegate::resetForTesting();
+    DeviceGlobals::setOverride(std::nullopt);
+}
+
+void TestStartup::cleanup()
+{
+    m_delegate.reset();
+    DeviceGlobals::setOverride(std::nullopt);
+    BannerPresenter::setHandler({});
+}
+
+void TestStartup::launchRunsTheStepsInOrder()
+{
+    LocalizationParam::shared().reset();
+    m_delegate = std::make_unique<AppDelegate>();
+    QCOMPARE(appDelegate(), m_delegate.get());
+    QVERIFY(m_delegate->didFinishLaunching());
+
+    // The table comes before the first screen, so the login screen's texts are never empty.
+    QCOMPARE(LaunchSequence::lastRunSteps(), (QStringList{"window", "pause", "localization", "login", "navigation",
+                                                          "visible", "keyboardManager", "sideMenu"}));
+    QVERIFY(!LocalizationParam::shared().localizationDict().isEmpty());
+    QCOMPARE(LocalizationParam::shared().localizationPlistName(), QStringLiteral("EnglishLocalization"));
+
+    Window* window = m_delegate->window();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isKeyWindow());
+    QCOMPARE(window->size(), QSize(375, 812));
+    auto* navigation = qobject_cast<UICustomNavigationController*>(window->rootViewController());
+    QVERIFY(navigation);
+    QCOMPARE(navigation->geometry(), window->rect());
+    QCOMPARE(navigation->viewControllers().size(), 1);
+    QCOMPARE(ClassName::of(*navigation->viewControllers().first()), QStringLiteral("LoginViewController"));
+    QCOMPARE(WindowLookup::rootViewController(), navigation);
+
+    KeyboardManager& keyboard = KeyboardManager::shared();
+    QVERIFY(keyboard.isEnabled());
+    QVERIFY(keyboard.shouldResignOnTouchOutside());
+    QVERIFY(keyboard.enableAutoToolbar());
+    QCOMPARE(keyboard.toolbarManageBehaviour(), KeyboardManager::ToolbarManageBehaviour::byPosition);
+    QCOMPARE(keyboard.previousNextDisplayMode(), KeyboardManager::PreviousNextDisplayMode::alwaysShow);
+    QCOMPARE(keyboard.toolbarTintColor(), QColor(Qt::black));
+    const QStringList allowed = keyboard.toolbarPreviousNextAllowedClasses();
+    QCOMPARE(allowed.mid(allowed.size() - 5),
+             (QStringList{"QBoxLayout", "QWidget", "QScrollArea", "QLineEdit", "RaisePlaceholder"}));
+
+    SideMenuNavigationController* menu = SideMenuManager::defaultManager().leftMenuNavigationController();
+    QVERIFY(menu);
+    QVERIFY(menu->leftSide());
+    QVERIFY(menu->isNavigationBarHidden());
+    QVERIFY(qobject_cast<SideMenuViewController*>(menu->topViewController()));
+    QCOMPARE(menu->settings().pushStyle, SideMenuPushStyle::preserve);
+    QCOMPARE(menu->settings().presentationStyle.presentingEndAlpha, 0.6);
+    QCOMPARE(menu->settings().presentationStyle.menuTranslateFactor, -1.0);
+    QCOMPARE(menu->settings().presentationStyle.backgroundColor, QColor(Qt::black));
+    QVERIFY(!menu->isViewLoaded()); // its screen loads when the menu first shows
+
+    // The banner of the core now drops down on the window.
+    BannerPresenter::show(BannerMessage{{}, QStringLiteral("Internet Issue"), {}, Qt::darkMagenta});
+    QVERIFY(DropDownBanner::current());
+    QCOMPARE(DropDownBanner::current()->parentWidget(), window);
+    DropDownBanner::current()->dismiss(false);
+}
+
+void TestStartup::menuWidthFollowsTheDeviceClass_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<double>("width");
+    QTest::newRow("tall phone") << int(DeviceProfile::phone) << 375 * 0.75;
+    QTest::newRow("phone 667") << int(DeviceProfile::phone667) << 375 * 0.75;
+    QTest::newRow("phone 736") << int(DeviceProfile::phone736) << 414 * 0.75;
+    QTest::newRow("tablet") << int(DeviceProfile::tablet) << 768 * 0.6;
+}
+
+void TestStartup::menuWidthFollowsTheDeviceClass()
+{
+    QFETCH(int, profile);
+    QFETCH(double, width);
+    DeviceGlobals::setOverride(DeviceProfile(profile));
+    LaunchSequence::configureSideMenu();
+    SideMenuNavigationController* menu = SideMenuManager::defaultManager().leftMenuNavigationController();
+    QCOMPARE(menu->menuWidth(), width);
+
+    // Opened over a window of that device, the menu is that wide and full height.
+    Window window;
+    auto* screen = new ViewController;
+    window.setRootViewController(screen);
+    window.makeKeyAndVisible();
+    SideMenuManager::defaultManager().presentLeftMenu(screen, false);
+    QCOMPARE(menu->geometry(), QRect(0, 0, qRound(width), int(screenHeight())));
+    screen->dismiss(false);
+}
+
+void TestStartup::aMissingLocalizationTableStopsTheApp()
+{
+    if (qEnvironmentVariableIsSet(deathTestVariable)) {
+        LaunchSequence::setLaunchPauseForTesting(0);
+        AppDelegate delegate;
+        delegate.didFinishLaunching();
+        return; // not reached: the launch stops the app
+    }
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(deathTestVariable, "1");
+    environment.insert("GRIEVANCE_BUNDLE_DIR", QDir::temp().filePath("grievance-no-such-bundle"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"aMissingLocalizationTableStopsTheApp"});
+    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.exitStatus() == QProcess::CrashExit || child.exitCode() != 0);
+    const QByteArray output = child.readAllStandardOutput() + child.readAllStandardError();
+    QVERIFY2(output.contains("EnglishLocalization"), output.constData());
+}
+
+void TestStartup::windowSceneRunsTheSequenceAgain()
+{
+    m_delegate = std::make_unique<AppDelegate>();
+    m_delegate->didFinishLaunching();
+    Window* first = m_delegate->window();
+
+    SceneDelegate other;
+    SceneDelegate::connectScene(&other, SceneKind::other);
+    QVERIFY(!other.window());
+
+    SceneDelegate scene;
+    SceneDelegate::connectScene(&scene, SceneKind::window);
+    QVERIFY(scene.window());
+    QVERIFY(scene.window() != first);
+    QVERIFY(scene.window()->isKeyWindow());
+    QVERIFY(qobject_cast<UICustomNavigationController*>(scene.window()->rootViewController()));
+    QCOMPARE(LaunchSequence::lastRunSteps().last(), QStringLiteral("sideMenu"));
+    // The first connected scene's delegate, even though it made no window.
+    QCOMPARE(sceneDelegate(), &other);
+}
+
+void TestStartup::sceneDelegateAskedBeforeAnySceneStaysAbsent()
+{
+    QCOMPARE(sceneDelegate(), nullptr);
+    SceneDelegate scene;
+    SceneDelegate::connectScene(&scene, SceneKind::window);
+    QCOMPARE(sceneDelegate(), nullptr);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
