@@ -1,33 +1,14 @@
 #include "Platform/NavigationBar.h"
 
+#include "Platform/BarBackButton.h"
 #include "Platform/NavigationItem.h"
 
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
-#include <QToolButton>
 
 namespace {
 constexpr int sideMargin = 8;
-
-QIcon chevronIcon(const QColor& tint)
-{
-    const qreal ratio = 2.0;
-    QPixmap pixmap(QSize(12, 22) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPen pen(tint, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    painter.setPen(pen);
-    QPainterPath path;
-    path.moveTo(10, 2);
-    path.lineTo(2, 11);
-    path.lineTo(10, 20);
-    painter.drawPath(path);
-    return QIcon(pixmap);
-}
 
 // The bar hands the item's widgets back to the screen that owns the item.
 QWidget* ownerOf(NavigationItem* item)
@@ -37,7 +18,7 @@ QWidget* ownerOf(NavigationItem* item)
 } // namespace
 
 NavigationBar::NavigationBar(QWidget* parent)
-    : QWidget(parent), m_titleLabel(new QLabel(this)), m_backButton(new QToolButton(this)),
+    : QWidget(parent), m_titleLabel(new QLabel(this)), m_backButton(new BarBackButton(this)),
       m_background(QColor(0xF9, 0xF9, 0xF9)), m_tint(QColor(0x00, 0x7A, 0xFF)), m_titleColor(Qt::black)
 {
     setObjectName(QStringLiteral("navigationBar"));
@@ -50,13 +31,8 @@ NavigationBar::NavigationBar(QWidget* parent)
     m_titleLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     m_backButton->setObjectName(QStringLiteral("navigationBackButton"));
-    m_backButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_backButton->setAutoRaise(true);
-    m_backButton->setCursor(Qt::PointingHandCursor);
-    m_backButton->setFocusPolicy(Qt::NoFocus);
-    m_backButton->setIconSize(QSize(12, 22));
     m_backButton->hide();
-    connect(m_backButton, &QToolButton::clicked, this, &NavigationBar::backTapped);
+    connect(m_backButton, &BarBackButton::clicked, this, &NavigationBar::backTapped);
 
     setFixedHeight(standardHeight());
     setTitleTextColor(m_titleColor);
@@ -126,7 +102,7 @@ void NavigationBar::relayout()
     if (m_backButton->isVisibleTo(this)) {
         const QSize hint = m_backButton->sizeHint();
         const int width = qMin(hint.width(), bounds.width() / 3);
-        m_backButton->setGeometry(sideMargin / 2, (bounds.height() - hint.height()) / 2, width, hint.height());
+        m_backButton->setGeometry(0, (bounds.height() - hint.height()) / 2, width, hint.height());
         leftEdge = m_backButton->geometry().right() + 1;
     }
     if (m_leftWidget) {
@@ -174,15 +150,7 @@ void NavigationBar::setShadowHidden(bool hidden)
 void NavigationBar::setTintColor(const QColor& color)
 {
     m_tint = color;
-    m_backButton->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; background: transparent; "
-                                               "font-size: 17px; padding: 0 4px; }")
-                                    .arg(color.name(QColor::HexArgb)));
-    updateBackIcon();
-}
-
-void NavigationBar::updateBackIcon()
-{
-    m_backButton->setIcon(chevronIcon(m_tint));
+    m_backButton->setTintColor(color);
 }
 
 void NavigationBar::setTitleTextColor(const QColor& color)

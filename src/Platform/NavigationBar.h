@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class BarBackButton;
 class QLabel;
-class QToolButton;
 
 // The bar above a navigation stack: back button, title (or the item's title view) and the
 // item's side widgets. Plain by default; the app's navigation controller paints a gradient.
@@ -36,7 +36,7 @@ public:
     void setTitleFont(const QFont& font);
 
     QLabel* titleLabel() const { return m_titleLabel; }
-    QToolButton* backButton() const { return m_backButton; }
+    BarBackButton* backButton() const { return m_backButton; }
 
 signals:
     void backTapped();
@@ -49,7 +49,6 @@ private:
     void refresh();
     void relayout();
     void releaseItemWidgets();
-    void updateBackIcon();
 
     QPointer<NavigationItem> m_item;
     QPointer<QWidget> m_titleView;
@@ -59,7 +58,7 @@ private:
     QString m_backTitle;
 
     QLabel* m_titleLabel;
-    QToolButton* m_backButton;
+    BarBackButton* m_backButton;
     QColor m_background;
     QList<QColor> m_gradientColors;
     QList<qreal> m_gradientLocations;

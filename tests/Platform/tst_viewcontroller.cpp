@@ -5,9 +5,9 @@
 #include "Platform/NavigationController.h"
 #include "Platform/PresentationContainer.h"
 
+#include "Platform/BarBackButton.h"
 #include <QLabel>
 #include <QPointer>
-#include <QToolButton>
 #include <QtTest>
 
 namespace {
