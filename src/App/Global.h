@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class NavigationController;
+class UICustomNavigationController;
 class ViewController;
 
 // The app-wide helpers: the drop-down banner, bundle property lists, the root
@@ -23,8 +23,9 @@ public:
     // The bundle's "<name>.plist". Absent when there is none (silently) or when it
     // cannot be read (with a log line).
     static std::optional<QVariant> readPlist(const QString& name);
-    // The window's root screen when it is a navigation controller; null otherwise.
-    static NavigationController* rootNavigationController();
+    // The root screen of the window (the first scene's, else the app delegate's) when
+    // it is the app's navigation controller; null otherwise.
+    static UICustomNavigationController* rootNavigationController();
     // Presents the side menu from presenter (the root navigation controller when
     // null); a menu already shown is dismissed first and presented again.
     static void presentSideMenu(ViewController* presenter = nullptr);
