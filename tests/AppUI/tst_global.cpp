@@ -2,6 +2,7 @@
 #include "App/AppStoryboard.h"
 #include "App/Core/BannerPresenter.h"
 #include "App/Core/Bundle.h"
+#include "App/Core/Localization.h"
 #include "App/Core/Log.h"
 #include "App/Global.h"
 #include "App/LaunchSequence.h"
@@ -23,6 +24,7 @@
 class TestGlobal : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void sideMenuList();
@@ -38,6 +40,11 @@ private slots:
 private:
     QStringList m_log;
 };
+
+void TestGlobal::initTestCase()
+{
+    QVERIFY(LocalizationParam::shared().loadLocalization());
+}
 
 void TestGlobal::init()
 {
@@ -72,7 +79,8 @@ void TestGlobal::sideMenuList()
     QStringList ids;
     for (const QVariantMap& option : options) {
         QCOMPARE(QStringList(option.keys()), (QStringList{"id", "image", "title"}));
-        QVERIFY(!option.value("title").toString().isEmpty());
+        QVERIFY2(!localizedString(option.value("title").toString()).isEmpty(),
+                 qPrintable(option.value("title").toString()));
         QVERIFY2(ImageAssets::exists(option.value("image").toString()), qPrintable(option.value("image").toString()));
         ids << option.value("id").toString();
     }
@@ -87,6 +95,7 @@ void TestGlobal::dashboardList()
     for (const QVariantMap& tile : tiles) {
         QCOMPARE(QStringList(tile.keys()), (QStringList{"darkgradient", "lightgradient", "thumbnail", "title"}));
         QVERIFY(ImageAssets::exists(tile.value("thumbnail").toString()));
+        QVERIFY(!localizedString(tile.value("title").toString()).isEmpty());
         for (const char* key : {"lightgradient", "darkgradient"}) {
             const QString hex = tile.value(key).toString();
             QVERIFY2(QColor::fromString(hex).isValid() && hex.size() == 7, qPrintable(hex));
