@@ -1,6 +1,7 @@
 #include "App/Core/BannerPresenter.h"
 #include "App/LaunchSequence.h"
 #include "App/Window.h"
+#include "FlushDeletes.h"
 #include "Platform/AlertPresenter.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/DropDownBanner.h"
@@ -15,12 +16,6 @@
 #include <QtTest>
 
 namespace {
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 // A plain screen with a title, so that pictures show something under the overlay.
 ViewController* makeScreen(const QString& title)
 {

@@ -1,6 +1,7 @@
 #include "App/Core/DeviceGlobals.h"
 #include "App/LaunchSequence.h"
 #include "App/Window.h"
+#include "FlushDeletes.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/DimmingView.h"
 #include "Platform/NavigationBar.h"
@@ -18,12 +19,6 @@
 #include <QtTest>
 
 namespace {
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 class HomeScreen : public ViewController {
 public:
     HomeScreen() { setTitle(QStringLiteral("Home")); }

@@ -1,3 +1,4 @@
+#include "FlushDeletes.h"
 #include "LifecycleRecorder.h"
 
 #include "Platform/AnimationSettings.h"
@@ -9,15 +10,6 @@
 #include <QLabel>
 #include <QPointer>
 #include <QtTest>
-
-namespace {
-// Runs the queued ownership checks, then the deletions they ask for.
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-} // namespace
 
 class TestViewController : public QObject {
     Q_OBJECT
