@@ -1,14 +1,13 @@
 #include "UI/SlideInPresentationController.h"
 
 #include "Platform/AnimationSettings.h"
+#include "Platform/DimmingView.h"
 #include "Platform/PresentationContainer.h"
 #include "Platform/ViewController.h"
 #include "UI/SlideInPresentationAnimator.h"
 
-#include <QMouseEvent>
 #include <QParallelAnimationGroup>
-#include <QVariantAnimation>
-#include <QWidget>
+#include <QPropertyAnimation>
 
 #include <cmath>
 
@@ -40,21 +39,14 @@ SlideInPresentationController::~SlideInPresentationController()
 
 void SlideInPresentationController::setupDimmingView()
 {
-    m_dimmingView = new QWidget();
-    m_dimmingView->setObjectName(QStringLiteral("dimmingView"));
-    m_dimmingView->setAutoFillBackground(true);
-    m_dimmingView->installEventFilter(this);
-    setDimmingAlpha(0);
+    m_dimmingView = new DimmingView(nullptr, QColor(0, 0, 0, int(std::lround(255 * dimmingOpacity))));
+    m_dimmingView->setDimAlpha(0);
+    connect(m_dimmingView, &DimmingView::tapped, this, &SlideInPresentationController::handleTap);
 }
 
-void SlideInPresentationController::setDimmingAlpha(qreal alpha)
+qreal SlideInPresentationController::dimmingAlpha() const
 {
-    m_dimmingAlpha = alpha;
-    if (!m_dimmingView)
-        return;
-    QPalette pal = m_dimmingView->palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 0, int(std::lround(255 * dimmingOpacity * alpha))));
-    m_dimmingView->setPalette(pal);
+    return m_dimmingView ? m_dimmingView->dimAlpha() : 0;
 }
 
 void SlideInPresentationController::setTapDismissalHandler(std::function<void(ViewController*)> handler)
@@ -97,15 +89,15 @@ void SlideInPresentationController::presentationWillBegin(PresentationContainer*
     m_dimmingView->setGeometry(container->rect());
     m_dimmingView->lower();
     m_dimmingView->show();
-    container->installEventFilter(this);
     // An animated presentation fades the dimming in alongside (transition()).
-    setDimmingAlpha(1);
+    m_dimmingView->setDimAlpha(1);
 }
 
 void SlideInPresentationController::dismissalWillBegin(PresentationContainer* container)
 {
     Q_UNUSED(container)
-    setDimmingAlpha(0);
+    if (m_dimmingView)
+        m_dimmingView->setDimAlpha(0);
 }
 
 QAbstractAnimation* SlideInPresentationController::transition(PresentationContainer* container, bool presenting)
@@ -117,14 +109,13 @@ QAbstractAnimation* SlideInPresentationController::transition(PresentationContai
     auto* group = new QParallelAnimationGroup();
     if (QAbstractAnimation* slide = animator.animateTransition(container, frameOfPresentedView(container->rect())))
         group->addAnimation(slide);
-    auto* fade = new QVariantAnimation();
-    fade->setDuration(duration);
-    fade->setStartValue(presenting ? 0.0 : 1.0);
-    fade->setEndValue(presenting ? 1.0 : 0.0);
-    connect(fade, &QVariantAnimation::valueChanged, this,
-            [this](const QVariant& value) { setDimmingAlpha(value.toReal()); });
-    group->addAnimation(fade);
-    setDimmingAlpha(presenting ? 0.0 : 1.0);
+    if (m_dimmingView) {
+        auto* fade = new QPropertyAnimation(m_dimmingView, "dimAlpha", group);
+        fade->setDuration(duration);
+        fade->setStartValue(presenting ? 0.0 : 1.0);
+        fade->setEndValue(presenting ? 1.0 : 0.0);
+        m_dimmingView->setDimAlpha(presenting ? 0.0 : 1.0);
+    }
     return group;
 }
 
@@ -139,31 +130,4 @@ void SlideInPresentationController::handleTap()
         if (handler)
             handler(presented);
     });
-}
-
-bool SlideInPresentationController::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_container && event->type() == QEvent::Resize && m_dimmingView) {
-        m_dimmingView->setGeometry(m_container->rect());
-        return false;
-    }
-    if (watched != m_dimmingView)
-        return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        m_pressedOnDimming = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
-        return true;
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool tap = m_pressedOnDimming && mouse->button() == Qt::LeftButton &&
-                         m_dimmingView->rect().contains(mouse->position().toPoint());
-        m_pressedOnDimming = false;
-        if (tap)
-            handleTap();
-        return true;
-    }
-    default:
-        return false;
-    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Platform/DimmingView.h"
 #include "Platform/ModalPresentation.h"
 #include "UI/PresentationDirection.h"
 
@@ -9,7 +10,6 @@
 
 #include <functional>
 
-class QWidget;
 class ViewController;
 
 // Places a presented screen on a share of the window along one edge, with a 70 % black
@@ -23,9 +23,9 @@ public:
 
     PresentationDirection direction() const { return m_direction; }
     double ratio() const { return m_ratio; }
-    QWidget* dimmingView() const { return m_dimmingView; }
+    DimmingView* dimmingView() const { return m_dimmingView; }
     // 0 invisible, 1 fully dimmed (black at 70 %).
-    qreal dimmingAlpha() const { return m_dimmingAlpha; }
+    qreal dimmingAlpha() const;
 
     QSize sizeForChildContentContainer(const QSize& parentSize) const;
     QRect frameOfPresentedView(const QRect& containerBounds) const override;
@@ -39,20 +39,14 @@ public:
     // owner of the sheet can clean up as after its own buttons.
     void setTapDismissalHandler(std::function<void(ViewController* presented)> handler);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void setupDimmingView();
-    void setDimmingAlpha(qreal alpha);
 
     QPointer<ViewController> m_presented;
     QPointer<ViewController> m_presenting;
     PresentationDirection m_direction;
-    QPointer<QWidget> m_dimmingView;
+    QPointer<DimmingView> m_dimmingView;
     double m_ratio;
-    qreal m_dimmingAlpha = 0;
     QPointer<PresentationContainer> m_container;
     std::function<void(ViewController*)> m_tapDismissalHandler;
-    bool m_pressedOnDimming = false;
 };

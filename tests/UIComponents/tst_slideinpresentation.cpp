@@ -1,4 +1,5 @@
 #include "Platform/AnimationSettings.h"
+#include "Platform/DimmingView.h"
 #include "Platform/PresentationContainer.h"
 #include "Platform/ViewController.h"
 #include "UI/SlideInPresentationController.h"
@@ -140,13 +141,13 @@ void TestSlideInPresentation::dimmingFadesInAndAClickDismisses()
     manager.setTapDismissalHandler([&tapped](ViewController* presented) { tapped = presented; });
     QPointer<ViewController> sheet = presentSheet(manager);
     SlideInPresentationController* controller = controllerOf(sheet);
-    QWidget* dimming = controller->dimmingView();
+    DimmingView* dimming = controller->dimmingView();
     QVERIFY(dimming);
     QCOMPARE(dimming->parentWidget(), sheet->parentWidget());
     QCOMPARE(dimming->geometry(), m_root->rect());
     QCOMPARE(controller->dimmingAlpha(), 1.0);
     // Black at 70 %, behind the sheet.
-    QCOMPARE(dimming->palette().color(QPalette::Window), QColor(0, 0, 0, 179));
+    QCOMPARE(dimming->colour(), QColor(0, 0, 0, 179));
     QVERIFY(dimming->parentWidget()->children().indexOf(dimming) <
             dimming->parentWidget()->children().indexOf(sheet.data()));
 
