@@ -41,9 +41,17 @@ private:
     QStringList m_log;
 };
 
+namespace standin {
+class LoginViewController : public ViewController {};
+} // namespace standin
+
 void TestGlobal::initTestCase()
 {
     QVERIFY(LocalizationParam::shared().loadLocalization());
+    // The start-up opens the login screen; a stand-in serves while the build has none.
+    if (!AppStoryboardCatalogue::contains(AppStoryboard::login, "LoginViewController"))
+        AppStoryboardCatalogue::registerScreen(AppStoryboard::login, "LoginViewController",
+                                               []() -> QWidget* { return new standin::LoginViewController; });
 }
 
 void TestGlobal::init()
@@ -199,8 +207,6 @@ void TestGlobal::alertActionsTakeStylesAndHandlersByPosition()
 
 void TestGlobal::rootNavigationControllerAndSideMenu()
 {
-    if (!AppStoryboardCatalogue::contains(AppStoryboard::login, "LoginViewController"))
-        QSKIP("The start-up needs the login screen");
     LaunchSequence::setLaunchPauseForTesting(0);
     AppDelegate app;
     QVERIFY(app.didFinishLaunching());
@@ -220,10 +226,13 @@ void TestGlobal::rootNavigationControllerAndSideMenu()
     // The menu opens over the presenter; asked again while shown, it closes and opens again.
     SideMenuNavigationController* menu = SideMenuManager::defaultManager().leftMenuNavigationController();
     QVERIFY(menu);
-    Global::presentSideMenu(root);
+    Global::presentSideMenu();
     QTRY_COMPARE(menu->presentingViewController(), root);
-    Global::presentSideMenu(root);
-    QTRY_COMPARE(menu->presentingViewController(), root);
+    ViewController other;
+    other.resize(375, 812);
+    other.show();
+    Global::presentSideMenu(&other);
+    QTRY_COMPARE(menu->presentingViewController(), &other);
     menu->dismiss(false);
     QTRY_VERIFY(!menu->presentingViewController());
 
