@@ -1,0 +1,48 @@
+#include "UI/SheetHost.h"
+
+#include "App/AppDelegate.h"
+#include "App/SceneDelegate.h"
+#include "App/Window.h"
+#include "Platform/WindowLookup.h"
+#include "UI/SafeArea.h"
+
+#include <QApplication>
+#include <QWidget>
+
+ViewController* SheetHost::windowRootViewController()
+{
+    if (SceneDelegate* scene = sceneDelegate(); scene && scene->window() && scene->window()->rootViewController())
+        return scene->window()->rootViewController();
+    if (AppDelegate* app = AppDelegate::current(); app && app->window() && app->window()->rootViewController())
+        return app->window()->rootViewController();
+    return WindowLookup::rootViewController();
+}
+
+void SheetHost::endEditing()
+{
+    if (QWidget* focused = QApplication::focusWidget())
+        focused->clearFocus();
+}
+
+QWidget* SheetHost::makeBottomStrip(QWidget* sheet, const QColor& color)
+{
+    const int inset = SafeArea::bottomInset();
+    if (inset <= 0)
+        return nullptr;
+    auto* strip = new QWidget(sheet);
+    strip->setObjectName(QStringLiteral("viewBottomSafeArea"));
+    strip->setFixedHeight(inset);
+    strip->setAutoFillBackground(true);
+    QPalette pal = strip->palette();
+    pal.setColor(QPalette::Window, color);
+    strip->setPalette(pal);
+    return strip;
+}
+
+QString SheetHost::roundedTopStyle(const QString& objectName, const QColor& color, int radius)
+{
+    return QStringLiteral("QWidget#%1 { background-color: %2; border-top-left-radius: %3px; "
+                          "border-top-right-radius: %3px; }")
+        .arg(objectName, color.name(QColor::HexArgb))
+        .arg(radius);
+}

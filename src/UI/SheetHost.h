@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+
+class QWidget;
+class ViewController;
+
+// What the two bottom-sheet pickers share about where and how they show.
+namespace SheetHost {
+// The root screen of the app's window: the first scene's, else the app delegate's, else the
+// key window's. nullptr when there is none.
+ViewController* windowRootViewController();
+// Ends editing app-wide: the focused widget gives up the focus.
+void endEditing();
+// A filler of the safe-area inset at the bottom of a sheet, in the given colour (nullptr when
+// there is no inset).
+QWidget* makeBottomStrip(QWidget* sheet, const QColor& color);
+// The style sheet of a sheet's white face: rounded top corners.
+QString roundedTopStyle(const QString& objectName, const QColor& color, int radius = 16);
+} // namespace SheetHost
