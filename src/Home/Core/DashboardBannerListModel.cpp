@@ -1,0 +1,12 @@
+#include "Home/Core/DashboardBannerListModel.h"
+
+#include "App/Core/Converters.h"
+#include "App/Core/StringHelpers.h"
+
+DashboardBannerListModel::DashboardBannerListModel(const QVariantMap& dict)
+    : image_url(anyToString(dict.value(QStringLiteral("image")))),
+      title(StringHelpers::htmlToPlainText(anyToString(dict.value(QStringLiteral("text"))))),
+      date(anyToString(dict.value(QStringLiteral("date")))), id(anyToString(dict.value(QStringLiteral("id")))),
+      url(anyToString(dict.value(QStringLiteral("url"))))
+{
+}
