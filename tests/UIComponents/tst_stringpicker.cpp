@@ -1,3 +1,5 @@
+#include "PickerTestSupport.h"
+
 #include "App/Core/DeviceGlobals.h"
 #include "App/Core/Localization.h"
 #include "Platform/AnimationSettings.h"
@@ -16,25 +18,12 @@
 #include <QtTest>
 
 namespace {
-void flushDeletes()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
+using PickerTestSupport::flushDeletes;
+using PickerTestSupport::turnWheel;
 
 StringPickerViewController& picker()
 {
     return StringPickerViewController::shared();
-}
-
-// Turns a column to a row as a user would: clicks on rows next to the band until it is there.
-void turnWheel(PickerView* wheel, int component, int row)
-{
-    for (int guard = 0; guard < 20 && wheel->selectedRow(component) != row; ++guard) {
-        const int step = std::clamp(row - wheel->selectedRow(component), -2, 2);
-        const QRect target = wheel->rectForRow(wheel->selectedRow(component) + step, component);
-        QTest::mouseClick(wheel, Qt::LeftButton, {}, target.center());
-    }
 }
 
 struct Report {
