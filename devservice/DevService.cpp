@@ -1,7 +1,10 @@
 #include "DevService.h"
 
+#include "ComplaintEndpoints.h"
+#include "ComplaintStore.h"
 #include "ConnectionCutter.h"
 #include "MasterData.h"
+#include "RegistrationForm.h"
 #include "ServiceCipher.h"
 #include "UserStore.h"
 
@@ -23,9 +26,6 @@ namespace devservice {
 namespace {
 using nlohmann::json;
 using Clock = std::chrono::system_clock;
-
-// Parts up to this size are kept whole in the record; bigger ones only by size.
-constexpr size_t kKeptPartBytes = 4 * 1024 * 1024;
 
 std::string lower(std::string text)
 {
@@ -180,6 +180,8 @@ struct Server::Impl {
     std::filesystem::path seedDir;
     MasterData master;
     std::unique_ptr<UserStore> users;
+    std::unique_ptr<ComplaintStore> complaints;
+    std::unique_ptr<ComplaintEndpoints> complaintEndpoints;
     httplib::Server http;
     std::thread listener;
     int port = 0;
@@ -227,6 +229,7 @@ struct Server::Impl {
     Reply victimCategory(const json& body, const RecordedRequest& record);
     Reply nationality(const json& body, const RecordedRequest& record);
     Reply documentList(const json& body, const RecordedRequest& record);
+    Reply complaintDetails(const json& body, const RecordedRequest& record);
 };
 
 Server::Impl::Impl(Options o) : options(std::move(o))
@@ -248,6 +251,10 @@ Server::Impl::Impl(Options o) : options(std::move(o))
         dbPath = (std::filesystem::path(options.dataDir) / "devservice.sqlite").string();
     }
     users = std::make_unique<UserStore>(dbPath);
+    complaints = std::make_unique<ComplaintStore>(
+        options.dataDir.empty() ? std::string() : (std::filesystem::path(options.dataDir) / "complaints.sqlite").string(),
+        options.dataDir.empty() ? std::string() : (std::filesystem::path(options.dataDir) / "uploads").string());
+    complaintEndpoints = std::make_unique<ComplaintEndpoints>(*complaints, *users, master, passphrase);
     if (options.seedUsers) {
         for (const auto& seedUser : master.users()) {
             const std::string address = seedUser.value("email", seedUser.value("mobile", ""));
@@ -405,30 +412,24 @@ void Server::Impl::routes()
     api("get-nationality", &Impl::nationality);
     api("get-document-list", &Impl::documentList);
 
-    // The registration carries documents: its parts are streamed, never held whole.
+    // The registration carries documents: its parts are streamed to disk, never held whole.
+    api("get-complaint-details", &Impl::complaintDetails);
     http.Post("/api/grivience-registration",
               [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
                   const std::string endpoint = "grivience-registration";
-                  RecordedRequest record;
-                  std::vector<MultipartPart> parts;
+                  const std::string authorization = req.get_header_value("Authorization");
+                  const std::string bearer = authorization.rfind("Bearer ", 0) == 0 ? authorization.substr(7) : "";
+                  // Only a logged-in user's files are written to disk.
+                  RegistrationForm form(complaintEndpoints->tokenUser(bearer) ? complaintEndpoints->spoolFolder()
+                                                                              : std::filesystem::path());
                   std::string body;
                   if (req.is_multipart_form_data()) {
                       reader(
                           [&](const httplib::MultipartFormData& file) {
-                              parts.push_back({file.name, file.filename, file.content_type, {}, 0});
-                              return true;
+                              return form.beginPart(file.name, file.filename, file.content_type);
                           },
-                          [&](const char* data, size_t length) {
-                              MultipartPart& part = parts.back();
-                              if (part.size + length <= kKeptPartBytes) {
-                                  part.content.append(data, length);
-                              } else if (!part.content.empty()) {
-                                  part.content.clear();
-                                  part.content.shrink_to_fit();
-                              }
-                              part.size += length;
-                              return true;
-                          });
+                          [&](const char* data, size_t length) { return form.append(data, length); });
+                      form.finish();
                   } else {
                       reader([&](const char* data, size_t length) {
                           body.append(data, length);
@@ -437,20 +438,45 @@ void Server::Impl::routes()
                   }
                   httplib::Request copy = req;
                   copy.body = std::move(body);
-                  record = makeRecord(copy, endpoint);
+                  RecordedRequest record = makeRecord(copy, endpoint);
                   json fields = json::object();
-                  for (const auto& part : parts)
-                      if (part.filename.empty() && part.size == part.content.size())
-                          fields[part.name] = part.content;
-                  if (!parts.empty())
-                      collectDecrypted(fields, {}, textParam(fields, "access_token"), passphrase, record.decrypted);
-                  record.parts = std::move(parts);
+                  for (const auto& [name, text] : form.fields())
+                      fields[name] = text;
+                  if (!fields.empty()) {
+                      // The key travels inside "grievance_data" (or, from older clients, beside it).
+                      std::string key = textParam(fields, "access_token");
+                      const json data = json::parse(textParam(fields, "grievance_data"), nullptr, false);
+                      if (key.empty() && data.is_object())
+                          key = textParam(data, "access_token");
+                      collectDecrypted(fields, {}, key, passphrase, record.decrypted);
+                  }
+                  record.parts = form.parts();
                   keep(record);
                   if (misbehave(endpoint, req, res))
                       return;
-                  send(res, success("Your grievance has been registered successfully",
-                                    {{"complaint_no", "GRV" + cipher::randomDigits(8)}}));
+                  const EndpointReply reply = complaintEndpoints->registration(form, record.bearerToken);
+                  send(res, {reply.status, reply.body});
               });
+    page(R"(/uploads/([0-9a-f]{32})/([A-Za-z0-9._-]+))", "",
+         [this](const httplib::Request& req, httplib::Response& res) {
+             const auto path = complaintEndpoints->storedFile(req.matches[1], req.matches[2]);
+             if (!path) {
+                 res.status = 404;
+                 return;
+             }
+             auto file = std::make_shared<std::ifstream>(*path, std::ios::binary);
+             std::error_code ec;
+             const auto size = static_cast<size_t>(std::filesystem::file_size(*path, ec));
+             res.set_header("X-Content-Type-Options", "nosniff");
+             res.set_content_provider(size, ComplaintEndpoints::contentTypeFor(req.matches[2]),
+                                      [file](size_t offset, size_t length, httplib::DataSink& sink) {
+                                          std::vector<char> buffer(std::min<size_t>(length, 64 * 1024));
+                                          file->seekg(static_cast<std::streamoff>(offset));
+                                          file->read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                                          const auto got = static_cast<size_t>(file->gcount());
+                                          return got > 0 && sink.write(buffer.data(), got);
+                                      });
+         });
 
     http.Post(R"(/api/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
         const std::string endpoint = req.matches[1];
@@ -712,6 +738,13 @@ Reply Server::Impl::documentList(const json&, const RecordedRequest&)
     return success("Document list found", {{"documentlist", master.list("documentlist")}});
 }
 
+Reply Server::Impl::complaintDetails(const json& body, const RecordedRequest& record)
+{
+    const EndpointReply reply =
+        complaintEndpoints->details(body, record.bearerToken, "http://127.0.0.1:" + std::to_string(port) + "/");
+    return {reply.status, reply.body};
+}
+
 Server::Server(Options options) : d(std::make_unique<Impl>(std::move(options))) {}
 
 Server::~Server()
@@ -848,6 +881,11 @@ nlohmann::json Server::user(const std::string& userId) const
 std::string Server::tokenForUser(const std::string& userId) const
 {
     return d->users->token(userId);
+}
+
+ComplaintStore& Server::complaints()
+{
+    return *d->complaints;
 }
 
 std::string Server::encrypt(const std::string& plain, const std::string& key) const

@@ -17,6 +17,8 @@
 
 namespace devservice {
 
+class ComplaintStore;
+
 // How an endpoint misbehaves when told to.
 enum class FailureKind {
     None,
@@ -83,9 +85,12 @@ struct Options {
 //   api/get-states, get-districts ("stateid"), get-talukas ("districtid"),
 //   get-pincode and get-nearest-police-station ("stateid", "districtid", "talukaid"),
 //   get-natureof-grivience, get-victim-category, get-nationality, get-document-list
-//   api/grivience-registration            multipart or JSON; records the parts, answers success
+//   api/grivience-registration            multipart "grievance_data" and documents of the bearer's user:
+//                                         a new grievance, or an update of the user's own draft ("id")
+//   api/get-complaint-details             one grievance of the bearer's user, identity fields enciphered
 //   api/<other>                           404 envelope
-//   GET /, /en/cms/<page>?mview_type=yes, /images/banners/<file>.png
+//   GET /, /en/cms/<page>?mview_type=yes, /images/banners/<file>.png,
+//       /uploads/<folder>/<name>        a grievance's stored files (its unguessable "filesBaseUrl")
 // Failures are set per endpoint: "send-otp" for api/send-otp, "en/cms/about-us"
 // for a page, "images/banners/banner-track.png" for an image.
 class Server {
@@ -121,6 +126,8 @@ public:
     void setUserField(const std::string& userId, const std::string& field, const std::string& value);
     nlohmann::json user(const std::string& userId) const; // all fields, plain text
     std::string tokenForUser(const std::string& userId) const;
+    // The stored grievances and drafts, for test set-up and checks.
+    ComplaintStore& complaints();
 
     // The service's own cipher (same algorithm as the app, separate code).
     std::string encrypt(const std::string& plain, const std::string& key) const;

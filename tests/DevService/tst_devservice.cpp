@@ -596,7 +596,8 @@ void TestDevService::recordsMultipartParts()
     addPart("name=\"document[1]\"; filename=\"scan.pdf\"", "application/pdf", big);
 
     const HttpAnswer answer = postMultipart(api("grivience-registration"), parts);
-    verifyEnvelope(answer, 200, true);
+    // Refused (no key inside "grievance_data", no user), yet every part is recorded.
+    verifyEnvelope(answer, 200, false);
     const auto record = service->lastRequest("grivience-registration");
     QVERIFY(record);
     QCOMPARE(int(record->parts.size()), 4);

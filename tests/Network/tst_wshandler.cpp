@@ -174,8 +174,8 @@ private slots:
             QVERIFY(
                 exchange(upload, url(endpoint), upload ? formParams() : QVariantMap{{"language", "default"}}, outcome));
             QCOMPARE(outcome.status, expected);
-            if (message.isEmpty())
-                QVERIFY(outcome.reply.value("_resultflag").toBool());
+            if (message.isEmpty()) // the service refuses a registration without its key and user
+                QCOMPARE(outcome.reply.value("_resultflag").toBool(), !upload);
             else
                 QCOMPARE(outcome.reply.value("message").toString(), message);
             QCOMPARE(service->requestCount(endpoint), 1);
