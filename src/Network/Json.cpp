@@ -145,8 +145,17 @@ nlohmann::json fromVariant(const QVariant& value, bool* ok)
 
 QVariant parse(const QByteArray& bytes, bool* ok)
 {
-    auto json = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (json.is_discarded()) {
+    // The conversion recurses once a level: a reply nested deeper than any real one
+    // is refused instead of running the stack out. Deeper values are never built.
+    bool tooDeep = false;
+    const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        if (depth <= maxDepth)
+            return true;
+        tooDeep = true;
+        return false;
+    };
+    auto json = nlohmann::json::parse(bytes.constBegin(), bytes.constEnd(), limitDepth, false);
+    if (json.is_discarded() || tooDeep) {
         if (ok)
             *ok = false;
         return {};

@@ -17,8 +17,12 @@ QVariant toVariant(const nlohmann::json& json);
 // (an invalid QVariant counts as null). Anything else clears *ok and gives null.
 nlohmann::json fromVariant(const QVariant& value, bool* ok = nullptr);
 
+// Deepest nesting of arrays and objects that parse() accepts.
+constexpr int maxDepth = 256;
+
 // Strict RFC 8259, any value at top level. Clears *ok (and gives an invalid
-// QVariant) for anything that is not exactly one JSON document.
+// QVariant) for anything that is not exactly one JSON document, or that is nested
+// deeper than maxDepth.
 QVariant parse(const QByteArray& bytes, bool* ok = nullptr);
 
 // UTF-8 JSON text of a value, compact unless `pretty`; an empty array when the

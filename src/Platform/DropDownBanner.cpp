@@ -1,13 +1,12 @@
 #include "Platform/DropDownBanner.h"
 
-#include "App/Core/Bundle.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/WindowLookup.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
+#include "UI/ImageAssets.h"
 
 #include <QEasingCurve>
-#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,18 +30,6 @@ int& defaultDurationRef()
 {
     static int ms = DropDownBanner::standardDuration;
     return ms;
-}
-
-QPixmap bundleImage(const QString& name)
-{
-    if (name.isEmpty())
-        return {};
-    for (const QString& extension : {QStringLiteral(".svg"), QStringLiteral(".png")}) {
-        const QString relative = QStringLiteral("Images/") + name + extension;
-        if (Bundle::exists(relative))
-            return QIcon(Bundle::path(relative)).pixmap(QSize(imageSize, imageSize), 2.0);
-    }
-    return {};
 }
 } // namespace
 
@@ -96,7 +83,8 @@ void DropDownBanner::setDefaultDuration(int ms)
 DropDownBanner* DropDownBanner::showMessage(const QString& title, const QString& subtitle, const QString& imageName,
                                             const QColor& background)
 {
-    auto* banner = new DropDownBanner(title, subtitle, bundleImage(imageName), background);
+    auto* banner =
+        new DropDownBanner(title, subtitle, ImageAssets::pixmap(imageName, QSize(imageSize, imageSize)), background);
     const QColor white = UIColor::customWhite();
     for (QLabel* label : {banner->titleLabel(), banner->subtitleLabel()}) {
         QPalette palette = label->palette();

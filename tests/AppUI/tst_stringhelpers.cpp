@@ -12,6 +12,8 @@ class TestStringHelpers : public QObject {
 private slots:
     void blankAndTrimmed_data();
     void blankAndTrimmed();
+    void matchesRegex_data();
+    void matchesRegex();
     void panPattern_data();
     void panPattern();
     void substringByCharacter_data();
@@ -46,6 +48,34 @@ void TestStringHelpers::blankAndTrimmed()
     QCOMPARE(trimmed(text), trimmedText);
     // nilIfBlank keeps the text as it is, blanks included.
     QCOMPARE(nilIfBlank(text), blank ? std::nullopt : std::optional<QString>(text));
+}
+
+void TestStringHelpers::matchesRegex_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("matches");
+    // Document-type patterns come from the service, so a bad one must only fail to match.
+    QTest::newRow("whole text") << "[0-9]{12}"
+                                << "123412341234" << true;
+    QTest::newRow("part of the text is not enough") << "[0-9]{4}"
+                                                    << "12345" << false;
+    QTest::newRow("anchors allowed") << "^[A-Z]{2}[0-9]{2}$"
+                                     << "MH12" << true;
+    QTest::newRow("letters beyond ASCII") << "\\p{L}+" << QString::fromUtf8("José") << true;
+    QTest::newRow("invalid pattern") << "([A-Z]+"
+                                     << "ABC" << false;
+    QTest::newRow("runaway pattern") << "(a+)+$" << QString(40, u'a') + u'!' << false;
+    QTest::newRow("empty pattern, empty text") << ""
+                                               << "" << true;
+}
+
+void TestStringHelpers::matchesRegex()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QFETCH(bool, matches);
+    QCOMPARE(StringHelpers::matchesRegex(text, pattern), matches);
 }
 
 void TestStringHelpers::panPattern_data()

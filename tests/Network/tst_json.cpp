@@ -61,12 +61,29 @@ private slots:
         QTest::newRow("two documents") << QByteArray("{} {}");
         QTest::newRow("invalid UTF-8") << QByteArray("\"\xff\xfe\"");
         QTest::newRow("unquoted key") << QByteArray("{a:1}");
+        // A hostile reply must not run the conversion out of stack.
+        QTest::newRow("nested too deep") << QByteArray(200000, '[') + QByteArray(200000, ']');
+        QTest::newRow("objects nested too deep")
+            << QByteArray(R"({"a":)").repeated(100000) + "1" + QByteArray(100000, '}');
     }
     void rejectsWhatIsNotOneJsonDocument()
     {
         QFETCH(QByteArray, text);
         bool ok = true;
         QVERIFY(!Json::parse(text, &ok).isValid());
+        QVERIFY(!ok);
+    }
+
+    void nestingIsReadUpToTheLimit()
+    {
+        const auto nested = [](int levels) { return QByteArray(levels, '[') + "1" + QByteArray(levels, ']'); };
+        bool ok = false;
+        QVariant value = Json::parse(nested(Json::maxDepth), &ok);
+        QVERIFY(ok);
+        for (int level = 1; level < Json::maxDepth; ++level)
+            value = value.toList().value(0);
+        QCOMPARE(value, QVariant(QVariantList{1}));
+        QVERIFY(!Json::parse(nested(Json::maxDepth + 1), &ok).isValid());
         QVERIFY(!ok);
     }
 

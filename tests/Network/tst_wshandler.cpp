@@ -182,6 +182,20 @@ private slots:
         }
     }
 
+    // The last row of the status map: a reply that came without an HTTP response.
+    void replyWithoutHttpResponseGivesStatusZero()
+    {
+        Outcome outcome;
+        const QVariantMap body{{"_resultflag", true}, {"message", "ok"}};
+        WShandler::shared().handleSuccess(url(kJsonEndpoint), std::nullopt, body, recordInto(outcome));
+        QCOMPARE(outcome.calls, 1);
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.reply, body);
+        WShandler::shared().handleSuccess(url(kJsonEndpoint), std::nullopt, QVariantList{1}, recordInto(outcome));
+        QCOMPARE(outcome.status, 0);
+        QCOMPARE(outcome.reply, QVariantMap());
+    }
+
     void replyShapes_data()
     {
         QTest::addColumn<int>("kind");
@@ -199,6 +213,8 @@ private slots:
         QTest::newRow("list with 404") << int(FailureKind::Status) << 404 << "[1,2]" << QVariantMap() << 200;
         QTest::newRow("object with 404") << int(FailureKind::Status) << 404 << R"({"message":"gone","n":[1]})"
                                          << QVariantMap{{"message", "gone"}, {"n", QVariantList{1}}} << 200;
+        QTest::newRow("nested past any real reply")
+            << int(FailureKind::Status) << 200 << QString(100000, '[') + QString(100000, ']') << strange << notJson;
     }
     void replyShapes()
     {

@@ -98,6 +98,15 @@ void TestBannerAlert::bannerShowsTheMessageOnTheWindow()
     QCOMPARE(titled->titleLabel()->font().bold(), true);
     QVERIFY(titled->titleLabel()->geometry().bottom() < titled->subtitleLabel()->geometry().top());
     Screenshot::save(m_window.get(), QStringLiteral("banner-with-title"));
+
+    // An image comes from the bundle by name; a path finds nothing.
+    DropDownBanner* pictured =
+        DropDownBanner::showMessage({}, QStringLiteral("Internet Issue"), QStringLiteral("ic_email"), Qt::darkBlue);
+    QVERIFY(pictured->imageLabel()->isVisibleTo(pictured));
+    QCOMPARE(pictured->imageLabel()->pixmap().deviceIndependentSize().toSize(), QSize(36, 36));
+    DropDownBanner* byPath = DropDownBanner::showMessage({}, QStringLiteral("Internet Issue"),
+                                                         QStringLiteral("../Images/ic_email"), Qt::darkBlue);
+    QVERIFY(!byPath->imageLabel()->isVisibleTo(byPath));
 }
 
 void TestBannerAlert::bannerGoesAwayOnClickSwipeAndAfterItsTime_data()

@@ -55,6 +55,8 @@ void TestStartup::initTestCase()
                                                []() -> QWidget* { return new standin::LoginViewController; });
     if (qEnvironmentVariableIsSet(deathTestVariable))
         return;
+    // The launch pause is two seconds unless a test takes it away.
+    QCOMPARE(LaunchSequence::launchPause(), 2000);
     LaunchSequence::setLaunchPauseForTesting(0);
     AnimationSettings::setAnimationsEnabled(false);
 }
