@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "Platform/FirstPaintProbe.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName("GrievanceHelpline");
     QApplication::setApplicationName("Grievance");
+    FirstPaintProbe::installIfRequested();
 
     AppDelegate delegate;
     if (!delegate.didFinishLaunching())
