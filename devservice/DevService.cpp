@@ -1,6 +1,7 @@
 #include "DevService.h"
 
 #include "ComplaintEndpoints.h"
+#include "ComplaintList.h"
 #include "ComplaintStore.h"
 #include "ConnectionCutter.h"
 #include "MasterData.h"
@@ -230,6 +231,7 @@ struct Server::Impl {
     Reply nationality(const json& body, const RecordedRequest& record);
     Reply documentList(const json& body, const RecordedRequest& record);
     Reply complaintDetails(const json& body, const RecordedRequest& record);
+    Reply complaintList(const json& body, const RecordedRequest& record);
 };
 
 Server::Impl::Impl(Options o) : options(std::move(o))
@@ -265,6 +267,7 @@ Server::Impl::Impl(Options o) : options(std::move(o))
                 if (it.value().is_string())
                     users->setField(id, it.key(), it.value().get<std::string>());
         }
+        ComplaintList::seedDemoComplaints(*complaints, *users, seedDir / "complaints.json");
     }
     routes();
 }
@@ -414,6 +417,7 @@ void Server::Impl::routes()
 
     // The registration carries documents: its parts are streamed to disk, never held whole.
     api("get-complaint-details", &Impl::complaintDetails);
+    api("get-complaint-list", &Impl::complaintList);
     http.Post("/api/grivience-registration",
               [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
                   const std::string endpoint = "grivience-registration";
@@ -743,6 +747,14 @@ Reply Server::Impl::complaintDetails(const json& body, const RecordedRequest& re
     const EndpointReply reply =
         complaintEndpoints->details(body, record.bearerToken, "http://127.0.0.1:" + std::to_string(port) + "/");
     return {reply.status, reply.body};
+}
+
+Reply Server::Impl::complaintList(const json& body, const RecordedRequest& record)
+{
+    const auto userId = authorizedUser(body, record);
+    if (!userId)
+        return unauthorized();
+    return {200, ComplaintList::reply(*complaints, *userId, body, passphrase)};
 }
 
 Server::Server(Options options) : d(std::make_unique<Impl>(std::move(options))) {}

@@ -88,6 +88,9 @@ struct Options {
 //   api/grivience-registration            multipart "grievance_data" and documents of the bearer's user:
 //                                         a new grievance, or an update of the user's own draft ("id")
 //   api/get-complaint-details             one grievance of the bearer's user, identity fields enciphered
+//   api/get-complaint-list                pages of 20 of the bearer's grievances ("page" from 1, newest
+//                                         first; "searchbycomplaintno" keeps that complaint number), every
+//                                         field enciphered; the seed user has a few (seed/complaints.json)
 //   api/<other>                           404 envelope
 //   GET /, /en/cms/<page>?mview_type=yes, /images/banners/<file>.png,
 //       /uploads/<folder>/<name>        a grievance's stored files (its unguessable "filesBaseUrl")
