@@ -4,6 +4,7 @@
 #include "Login/Core/GetUserDetailsResponseModel.h"
 #include "Login/Core/LoginGetOTPResponseModel.h"
 #include "Login/Core/LoginVerifyOTPResponseModel.h"
+#include "RegisterGrievance/Core/ValidationProtocolModel.h"
 
 #include <QObject>
 #include <QString>
@@ -17,7 +18,7 @@
 // model of the wizard's first step (what the grievance relates to, as whom it is
 // lodged). The caller makes the per-request key, sends, and passes the same key
 // to the reply handler.
-class LoginWebserviceModel : public QObject {
+class LoginWebserviceModel : public QObject, public ValidationProtocolModel {
     Q_OBJECT
 public:
     explicit LoginWebserviceModel(QObject* parent = nullptr);

@@ -1,0 +1,132 @@
+#pragma once
+
+#include "Login/Core/LoginWebserviceModel.h"
+#include "Platform/ViewController.h"
+#include "UI/RaisePlaceholderDelegate.h"
+
+#include <QList>
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+class GradientView;
+class LocalizedButton;
+class LocalizedLabel;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class RaisePlaceholder;
+class UserModel;
+
+// The window's first screen: an e-mail address or a mobile number, a one-time
+// password with a 120-second resend countdown, and Login. A stored login (or an
+// earlier skip) moves straight on to the dashboard tab container.
+class LoginViewController : public ViewController, public RaisePlaceholderDelegate {
+    Q_OBJECT
+public:
+    explicit LoginViewController(QWidget* parent = nullptr);
+    ~LoginViewController() override;
+
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    StatusBarStyle preferredStatusBarStyle() const override { return StatusBarStyle::lightContent; }
+
+    static constexpr int kCountdownSeconds = 120;
+
+    // Outlets, named as the widgets' object names.
+    QScrollArea* scrlViewMain = nullptr;
+    QWidget* viewScrlViewMain = nullptr;
+    GradientView* viewTopLogo = nullptr;
+    QWidget* viewShadow = nullptr;
+    QWidget* viewUser = nullptr;
+    QWidget* viewSendOTP = nullptr;
+    QWidget* viewOTP = nullptr;
+    QWidget* viewOTPSent = nullptr;
+    QWidget* viewLogin = nullptr;
+    QLabel* imgViewLogo = nullptr;
+    QLabel* imgViewEmblem = nullptr;
+    QLabel* imgViewUser = nullptr;
+    RaisePlaceholder* tfMobileNo = nullptr;
+    RaisePlaceholder* tfOTP = nullptr;
+    QList<QWidget*> viewSeparators;
+    LocalizedLabel* lblUser = nullptr;
+    LocalizedLabel* lblSendOTP = nullptr;
+    LocalizedLabel* lblOTPSent = nullptr;
+    QLabel* lblTimer = nullptr;
+    QPushButton* btnUser = nullptr;
+    QPushButton* btnSendOTP = nullptr;
+    LocalizedButton* btnLogin = nullptr;
+    LocalizedButton* btnSkip = nullptr;
+    QList<QWidget*> titlesFontCollection;
+    QList<QWidget*> valueFontCollection;
+
+    LoginWebserviceModel* loginWebserviceModel() const { return m_loginWebserviceModel; }
+    QTimer* timer() const { return m_timer; }
+    int totalSecond() const { return m_totalSecond; }
+    QString otpType() const { return m_otpType; }
+
+    bool isEmailMobileEntered();
+    bool isValidEmail();
+    bool isValidMobile();
+    bool isValidOTP();
+    void resetOTPTimer();
+    void loginSucceeded(const UserModel& user);
+    void skipLogin();
+
+    // RaisePlaceholderDelegate
+    bool textFieldShouldBeginEditing(RaisePlaceholder* textField) override;
+    void textFieldDidEndEditing(RaisePlaceholder* textField) override;
+    bool textFieldShouldReturn(RaisePlaceholder* textField) override;
+    bool textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
+                                            const QString& replacementString) override;
+
+public slots:
+    void btnSendOTPTapped();
+    void btnLoginTapped();
+    void btnSkipTapped();
+    // One tick of the countdown; the timer calls it every second.
+    void timerCalled();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildHeader();
+    void buildCard();
+    QWidget* buildMobileRow();
+    QWidget* buildOTPRow();
+    QWidget* buildLoginButton();
+    void layoutHeader();
+
+    void setupScreen();
+    void setupLayoutForPad();
+    void setupFonts();
+    void setupImages();
+    void setupTextFields();
+    void setupLabels();
+    void setupButtons();
+    void setupViews();
+
+    void sendOTP(bool isResend);
+    void otpSent(const std::optional<LoginGetOTPResponseModel>& reply);
+    void verifyOTP();
+    void otpVerified(const std::optional<LoginVerifyOTPResponseModel>& reply);
+    void pushDashboard(bool animated);
+
+    void setLoginEnabled(bool enabled);
+    void setSendEnabled(bool enabled, const QColor& background);
+    void showCountdown();
+    void undoOTPState();
+    void endEditing();
+    void showMessage(const QString& keyPhrase);
+    void startRequest();
+    void finishRequest();
+
+    LoginWebserviceModel* m_loginWebserviceModel;
+    QTimer* m_timer = nullptr;
+    int m_totalSecond = kCountdownSeconds;
+    QString m_otpType;
+};
