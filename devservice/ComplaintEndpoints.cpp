@@ -15,45 +15,31 @@ namespace devservice {
 namespace {
 using nlohmann::json;
 
-// "grievance_data" keys that arrive as cipher text under its "access_token".
-const std::set<std::string> kEncryptedRequestKeys = {
-    "userid",           "informerfirstname", "informermiddlename", "informerlastname",
-    "informerlandline", "informermobile",    "informeremail",      "ngo_id",
-    "ngo_pancard",      "ngo_name",          "ngo_mobile_number",  "ngo_email",
-    "victimfirstname",  "victimmiddlename",  "victimlastname",     "victimfathername",
-    "victimdob",        "victimage",         "victimmobile",       "victimemail",
-    "victimdoctype",    "victidocumentno",   "placeofissue",       "victimaddress",
-    "removeFiles"};
+// Identity values: cipher text both in "grievance_data" and in the details reply.
+constexpr std::array kIdentityKeys = {"informerfirstname", "informermiddlename", "informerlastname", "informerlandline",
+                                      "informermobile",    "informeremail",      "ngo_id",           "ngo_pancard",
+                                      "ngo_name",          "ngo_mobile_number",  "ngo_email",        "victimfirstname",
+                                      "victimmiddlename",  "victimlastname",     "victimfathername", "victimdob",
+                                      "victimage",         "victimmobile",       "victimemail",      "victidocumentno",
+                                      "victimaddress"};
 
+std::set<std::string> withIdentityKeys(std::initializer_list<const char*> more)
+{
+    std::set<std::string> keys(kIdentityKeys.begin(), kIdentityKeys.end());
+    keys.insert(more.begin(), more.end());
+    return keys;
+}
+
+// "grievance_data" keys that arrive as cipher text under its "access_token".
+const std::set<std::string> kEncryptedRequestKeys =
+    withIdentityKeys({"userid", "victimdoctype", "placeofissue", "removeFiles"});
+// Reply keys that travel enciphered.
+const std::set<std::string> kEncryptedDetailKeys =
+    withIdentityKeys({"id", "userId", "victimdoctypeId", "placeofissueId"});
 // Request keys kept under the same name in the stored grievance.
-constexpr std::array kCopiedKeys = {"informerfirstname",
-                                    "informermiddlename",
-                                    "informerlastname",
-                                    "informerlandline",
-                                    "informermobile",
-                                    "informeremail",
-                                    "ngo_id",
-                                    "ngo_pancard",
-                                    "ngo_name",
-                                    "ngo_mobile_number",
-                                    "ngo_email",
-                                    "victimfirstname",
-                                    "victimmiddlename",
-                                    "victimlastname",
-                                    "victimfathername",
-                                    "victimdob",
-                                    "victimage",
-                                    "victimgender",
-                                    "victimmobile",
-                                    "victimemail",
-                                    "victidocumentno",
-                                    "victimaddress",
-                                    "victimpincode",
-                                    "griviecedescription",
-                                    "firno",
-                                    "sanctionno",
-                                    "sanctionamount",
-                                    "datetimeooffence"};
+const std::set<std::string> kCopiedKeys =
+    withIdentityKeys({"victimgender", "victimpincode", "griviecedescription", "firno", "sanctionno", "sanctionamount",
+                      "datetimeooffence"});
 
 // The 65 keys of a grievance in get-complaint-details.
 constexpr std::array kDetailKeys = {"id",
@@ -122,33 +108,6 @@ constexpr std::array kDetailKeys = {"id",
                                     "nationalityId",
                                     "griviecenatureId"};
 static_assert(kDetailKeys.size() == 65);
-
-// Reply keys that carry identity data, so they travel enciphered.
-const std::set<std::string> kEncryptedDetailKeys = {"id",
-                                                    "userId",
-                                                    "informerfirstname",
-                                                    "informermiddlename",
-                                                    "informerlastname",
-                                                    "informerlandline",
-                                                    "informermobile",
-                                                    "informeremail",
-                                                    "ngo_id",
-                                                    "ngo_pancard",
-                                                    "ngo_name",
-                                                    "ngo_mobile_number",
-                                                    "ngo_email",
-                                                    "victimfirstname",
-                                                    "victimmiddlename",
-                                                    "victimlastname",
-                                                    "victimfathername",
-                                                    "victimdob",
-                                                    "victimage",
-                                                    "victimmobile",
-                                                    "victimemail",
-                                                    "victimdoctypeId",
-                                                    "victidocumentno",
-                                                    "placeofissueId",
-                                                    "victimaddress"};
 
 const std::array kRelatedTo = {"FIR", "Relief", "Charge Sheet"};
 const std::array kLodgedAs = {"Informer", "Victim", "NGO"};
@@ -307,9 +266,9 @@ json ComplaintEndpoints::titledRecord(const json& plain, const json& current) co
     const auto text = [&](const char* key) { return plain.value(key, std::string()); };
     const auto value = [&](const char* key) { return record.value(key, std::string()); };
 
-    for (const char* key : kCopiedKeys)
-        if (has(key))
-            record[key] = text(key);
+    for (const std::string& key : kCopiedKeys)
+        if (plain.contains(key))
+            record[key] = plain.value(key, std::string());
     if (has("firdateandtime"))
         record["firdate"] = text("firdateandtime");
     if (has("datetimeofsanction"))

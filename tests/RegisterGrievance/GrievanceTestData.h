@@ -3,6 +3,7 @@
 // A filled grievance, a logged-in user and a blocking submit for the
 // registration tests.
 
+#include "App/Core/BannerPresenter.h"
 #include "App/Core/UserModel.h"
 #include "App/Core/UserPreferences.h"
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
@@ -101,6 +102,13 @@ inline void logOut()
 {
     UserModel::removeUserDetail();
     UserPreferences::setBool("isUserLoggedIn", false);
+}
+
+// The subtitle of the last banner shown.
+inline QString lastBanner()
+{
+    const auto& history = BannerPresenter::history();
+    return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
 }
 
 struct SubmitOutcome {

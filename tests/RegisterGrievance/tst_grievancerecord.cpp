@@ -31,12 +31,6 @@ QVariantMap everyKeyNamed()
     return dict;
 }
 
-QString lastBanner()
-{
-    const auto& history = BannerPresenter::history();
-    return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
-}
-
 } // namespace
 
 class TestGrievanceRecord : public QObject {

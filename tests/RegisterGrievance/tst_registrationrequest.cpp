@@ -125,12 +125,6 @@ QStringList sentFileParts(const DevServiceFixture& service)
     return names;
 }
 
-QString lastBanner()
-{
-    const auto& history = BannerPresenter::history();
-    return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
-}
-
 } // namespace
 
 class TestRegistrationRequest : public QObject {
