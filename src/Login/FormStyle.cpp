@@ -1,9 +1,14 @@
 #include "Login/FormStyle.h"
 
+#include "UI/Core/ColorPalette.h"
+#include "UI/GradientView.h"
+#include "UI/ViewHelpers.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 
 namespace FormStyle {
 
@@ -40,6 +45,50 @@ QPushButton* makeOverlayButton(QWidget* face, const QString& name)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(button);
     return button;
+}
+
+QScrollArea* makeScrollArea(QWidget* host, const QString& areaName, QWidget** content, const QString& contentName)
+{
+    auto* area = new QScrollArea(host);
+    area->setObjectName(areaName);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    useThinScrollIndicator(area);
+    auto* hostLayout = new QVBoxLayout(host);
+    hostLayout->setContentsMargins(0, 0, 0, 0);
+    hostLayout->addWidget(area);
+
+    *content = new QWidget;
+    (*content)->setObjectName(contentName);
+    (*content)->setAutoFillBackground(true);
+    QPalette palette = (*content)->palette();
+    palette.setColor(QPalette::Window, UIColor::customLightBackground());
+    (*content)->setPalette(palette);
+    area->setWidget(*content);
+    return area;
+}
+
+GradientView* makeCard(QWidget* parent, QWidget** shadow, int maxWidth)
+{
+    *shadow = new QWidget(parent);
+    (*shadow)->setObjectName(QStringLiteral("viewShadow"));
+    (*shadow)->setMaximumWidth(maxWidth);
+    auto* layout = new QVBoxLayout(*shadow);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* face = new GradientView(*shadow);
+    face->setObjectName(QStringLiteral("viewCard"));
+    layout->addWidget(face);
+    return face;
+}
+
+void styleCard(QWidget* shadow)
+{
+    applyCardShadow(shadow, UIColor::customShadow(), QPointF(0, 0), 0.3, 12);
+    if (auto* face = shadow->findChild<GradientView*>(QString(), Qt::FindDirectChildrenOnly)) {
+        face->setColors({UIColor::customWhite()});
+        face->setCornerRadius(16);
+    }
 }
 
 } // namespace FormStyle

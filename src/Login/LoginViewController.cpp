@@ -10,16 +10,15 @@
 #include "Home/DashboardTabViewController.h"
 #include "Login/Core/LoginChecks.h"
 #include "Login/FormStyle.h"
+#include "Login/RequestGate.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
 #include "Platform/Core/NotificationCenter.h"
-#include "Platform/Core/Reachability.h"
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/KeyboardManager.h"
 #include "Platform/NavigationController.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
-#include "UI/CustomActivityIndicator.h"
 #include "UI/GradientView.h"
 #include "UI/ImageAssets.h"
 #include "UI/LocalizedButton.h"
@@ -97,25 +96,9 @@ LoginViewController::~LoginViewController()
 void LoginViewController::loadView()
 {
     ViewController::loadView();
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-
-    scrlViewMain = new QScrollArea(this);
-    scrlViewMain->setObjectName(QStringLiteral("scrlViewMain"));
-    scrlViewMain->setFrameShape(QFrame::NoFrame);
-    scrlViewMain->setWidgetResizable(true);
-    scrlViewMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FormStyle::useThinScrollIndicator(scrlViewMain);
-    root->addWidget(scrlViewMain);
-
-    viewScrlViewMain = new QWidget;
-    viewScrlViewMain->setObjectName(QStringLiteral("viewScrlViewMain"));
-    viewScrlViewMain->setAutoFillBackground(true);
-    QPalette palette = viewScrlViewMain->palette();
-    palette.setColor(QPalette::Window, UIColor::customLightBackground());
-    viewScrlViewMain->setPalette(palette);
+    scrlViewMain = FormStyle::makeScrollArea(this, QStringLiteral("scrlViewMain"), &viewScrlViewMain,
+                                             QStringLiteral("viewScrlViewMain"));
     viewScrlViewMain->installEventFilter(this);
-    scrlViewMain->setWidget(viewScrlViewMain);
 
     buildHeader();
     buildCard();
@@ -177,14 +160,8 @@ void LoginViewController::buildCard()
     content->addLayout(cardRow);
     content->addStretch();
 
-    viewShadow = new QWidget(viewScrlViewMain);
-    viewShadow->setObjectName(QStringLiteral("viewShadow"));
-    viewShadow->setMaximumWidth(isIPad() ? 520 : QWIDGETSIZE_MAX);
+    GradientView* face = FormStyle::makeCard(viewScrlViewMain, &viewShadow, isIPad() ? 520 : QWIDGETSIZE_MAX);
     cardRow->addWidget(viewShadow);
-    auto* shadowLayout = new QVBoxLayout(viewShadow);
-    shadowLayout->setContentsMargins(0, 0, 0, 0);
-    GradientView* face = makeFace(viewShadow, QStringLiteral("viewCard"));
-    shadowLayout->addWidget(face);
 
     auto* form = new QVBoxLayout(face);
     form->setContentsMargins(22, 26, 22, 26);
@@ -416,12 +393,7 @@ void LoginViewController::setupViews()
 {
     viewTopLogo->applyGradient({UIColor::customDarkBlueGradient(), UIColor::customLightBlueGradient()},
                                GradientDirection::leftToRight);
-    applyCardShadow(viewShadow, UIColor::customShadow(), QPointF(0, 0), 0.3, 12);
-    if (auto* face =
-            qobject_cast<GradientView*>(viewShadow->findChild<QWidget*>(QString(), Qt::FindDirectChildrenOnly))) {
-        face->setColors({UIColor::customWhite()});
-        face->setCornerRadius(16);
-    }
+    FormStyle::styleCard(viewShadow);
     setFaceColor(viewUser, UIColor::customLoginBlue());
     static_cast<GradientView*>(viewUser)->setCornerRadius(viewUser->height() / 2.0);
     setFaceColor(viewSendOTP, UIColor::customLoginBlue());
@@ -513,13 +485,9 @@ void LoginViewController::btnSendOTPTapped()
 void LoginViewController::sendOTP(bool isResend)
 {
     endEditing();
-    startRequest();
     m_loginWebserviceModel->email = tfMobileNo->text();
-    if (!Reachability::isReachable()) {
-        finishRequest();
-        showMessage(QStringLiteral("Internet Issue"));
+    if (!RequestGate::begin(this))
         return;
-    }
     const QString key = EncryptionModel::makeRequestKey();
     WShandler::shared().request(apiBaseURL() + QStringLiteral("send-otp"),
                                 m_loginWebserviceModel->sendOTPParameters(key, isResend), this,
@@ -531,7 +499,7 @@ void LoginViewController::sendOTP(bool isResend)
 
 void LoginViewController::otpSent(const std::optional<LoginGetOTPResponseModel>& reply)
 {
-    finishRequest();
+    RequestGate::end(this);
     if (!reply)
         return;
     tfOTP->clear();
@@ -588,14 +556,10 @@ void LoginViewController::btnLoginTapped()
 void LoginViewController::verifyOTP()
 {
     endEditing();
-    startRequest();
     m_loginWebserviceModel->email = tfMobileNo->text();
     m_loginWebserviceModel->otp = tfOTP->text();
-    if (!Reachability::isReachable()) {
-        finishRequest();
-        showMessage(QStringLiteral("Internet Issue"));
+    if (!RequestGate::begin(this))
         return;
-    }
     const QString key = EncryptionModel::makeRequestKey();
     WShandler::shared().request(apiBaseURL() + QStringLiteral("verify-otp"),
                                 m_loginWebserviceModel->verifyOTPParameters(key, m_otpType), this,
@@ -607,7 +571,7 @@ void LoginViewController::verifyOTP()
 
 void LoginViewController::otpVerified(const std::optional<LoginVerifyOTPResponseModel>& reply)
 {
-    finishRequest();
+    RequestGate::end(this);
     if (!reply)
         return;
     UserDefaults::standard().setKeyedValue(QStringLiteral("isUserLoggedIn"), true);
@@ -705,15 +669,4 @@ void LoginViewController::endEditing()
 void LoginViewController::showMessage(const QString& keyPhrase)
 {
     Global::showBanner(QString(), localizedString(keyPhrase), QString(), UIColor::customSignUpDarkPurpleGradient());
-}
-
-void LoginViewController::startRequest()
-{
-    CustomActivityIndicator::shared().show(this);
-}
-
-void LoginViewController::finishRequest()
-{
-    CustomActivityIndicator::shared().hide(this);
-    endEditing();
 }

@@ -122,8 +122,6 @@ private:
     void undoOTPState();
     void endEditing();
     void showMessage(const QString& keyPhrase);
-    void startRequest();
-    void finishRequest();
 
     LoginWebserviceModel* m_loginWebserviceModel;
     QTimer* m_timer = nullptr;

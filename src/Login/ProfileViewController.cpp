@@ -11,10 +11,10 @@
 #include "Home/DashboardTabViewController.h"
 #include "Login/Core/LoginChecks.h"
 #include "Login/FormStyle.h"
+#include "Login/RequestGate.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
 #include "Platform/Core/NotificationCenter.h"
-#include "Platform/Core/Reachability.h"
 #include "Platform/KeyboardManager.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
@@ -89,24 +89,8 @@ void ProfileViewController::loadView()
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(viewMain);
-
-    auto* mainLayout = new QVBoxLayout(viewMain);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    scrlView = new QScrollArea(viewMain);
-    scrlView->setObjectName(QStringLiteral("scrlView"));
-    scrlView->setFrameShape(QFrame::NoFrame);
-    scrlView->setWidgetResizable(true);
-    scrlView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    FormStyle::useThinScrollIndicator(scrlView);
-    mainLayout->addWidget(scrlView);
-
-    viewContentScrollView = new QWidget;
-    viewContentScrollView->setObjectName(QStringLiteral("viewContentScrollView"));
-    viewContentScrollView->setAutoFillBackground(true);
-    QPalette palette = viewContentScrollView->palette();
-    palette.setColor(QPalette::Window, UIColor::customLightBackground());
-    viewContentScrollView->setPalette(palette);
-    scrlView->setWidget(viewContentScrollView);
+    scrlView = FormStyle::makeScrollArea(viewMain, QStringLiteral("scrlView"), &viewContentScrollView,
+                                         QStringLiteral("viewContentScrollView"));
 
     auto* content = new QVBoxLayout(viewContentScrollView);
     content->setContentsMargins(0, 0, 0, 0);
@@ -120,14 +104,7 @@ void ProfileViewController::loadView()
 
 QWidget* ProfileViewController::buildCard()
 {
-    viewShadow = new QWidget(viewContentScrollView);
-    viewShadow->setObjectName(QStringLiteral("viewShadow"));
-    viewShadow->setMaximumWidth(isIPad() ? 560 : QWIDGETSIZE_MAX);
-    auto* shadowLayout = new QVBoxLayout(viewShadow);
-    shadowLayout->setContentsMargins(0, 0, 0, 0);
-    auto* face = new GradientView(viewShadow);
-    face->setObjectName(QStringLiteral("viewCard"));
-    shadowLayout->addWidget(face);
+    GradientView* face = FormStyle::makeCard(viewContentScrollView, &viewShadow, isIPad() ? 560 : QWIDGETSIZE_MAX);
 
     auto* faceLayout = new QVBoxLayout(face);
     faceLayout->setContentsMargins(20, 22, 20, 24);
@@ -205,8 +182,8 @@ LocalizedLabel* ProfileViewController::makeCaption(QWidget* parent, const QStrin
     return caption;
 }
 
-QWidget* ProfileViewController::addTextRow(QWidget* parent, LocalizedLabel*& caption, const QString& key,
-                                           RaisePlaceholder*& field, const QString& fieldName, bool required)
+QWidget* ProfileViewController::makeRow(QWidget* parent, LocalizedLabel*& caption, const QString& key,
+                                        const QString& captionName, bool required)
 {
     auto* row = new QWidget(parent);
     auto* layout = new QVBoxLayout(row);
@@ -214,35 +191,31 @@ QWidget* ProfileViewController::addTextRow(QWidget* parent, LocalizedLabel*& cap
     layout->setSpacing(0);
     auto* captionRow = new QHBoxLayout;
     captionRow->setSpacing(2);
-    caption = makeCaption(row, key, QStringLiteral("lbl%1Static").arg(fieldName.mid(2)), required);
+    caption = makeCaption(row, key, captionName, required);
     captionRow->addWidget(caption);
     if (required)
         captionRow->addWidget(lblAsterisks.last());
     captionRow->addStretch();
     layout->addLayout(captionRow);
+    return row;
+}
 
+QWidget* ProfileViewController::addTextRow(QWidget* parent, LocalizedLabel*& caption, const QString& key,
+                                           RaisePlaceholder*& field, const QString& fieldName, bool required)
+{
+    QWidget* row = makeRow(parent, caption, key, QStringLiteral("lbl%1Static").arg(fieldName.mid(2)), required);
     field = new RaisePlaceholder(row);
     field->setObjectName(fieldName);
     field->setFixedHeight(42);
     tfValues.append(field);
-    layout->addWidget(field);
+    row->layout()->addWidget(field);
     return row;
 }
 
 QWidget* ProfileViewController::addGenderRow(QWidget* parent)
 {
-    auto* row = new QWidget(parent);
-    auto* layout = new QVBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto* captionRow = new QHBoxLayout;
-    captionRow->setSpacing(2);
-    lblGenderStatic = makeCaption(row, QStringLiteral("Gender"), QStringLiteral("lblGenderStatic"), true);
-    captionRow->addWidget(lblGenderStatic);
-    captionRow->addWidget(lblAsterisks.last());
-    captionRow->addStretch();
-    layout->addLayout(captionRow);
-
+    QWidget* row = makeRow(parent, lblGenderStatic, QStringLiteral("Gender"), QStringLiteral("lblGenderStatic"), true);
+    auto* layout = static_cast<QVBoxLayout*>(row->layout());
     btnGender = new QPushButton(row);
     btnGender->setObjectName(QStringLiteral("btnGender"));
     btnGender->setFlat(true);
@@ -288,18 +261,14 @@ void ProfileViewController::viewDidLoad()
     FormStyle::setTextColor(btnSave, UIColor::customWhite());
     increaseHeightConstraintsOnPad(viewSave, 20);
 
-    startRequest();
+    CustomActivityIndicator::shared().show(this);
     genderListReceived(DropDownResponseModel::fromList(QVariantMap{{"list", genderList()}}));
     fillFromStoredUser();
 }
 
 void ProfileViewController::setupViews()
 {
-    applyCardShadow(viewShadow, UIColor::customShadow(), QPointF(0, 0), 0.3, 12);
-    if (auto* face = viewShadow->findChild<GradientView*>(QString(), Qt::FindDirectChildrenOnly)) {
-        face->setColors({UIColor::customWhite()});
-        face->setCornerRadius(16);
-    }
+    FormStyle::styleCard(viewShadow);
     viewSave->setCornerRadius(12);
     viewSave->setColors({UIColor::customLoginBlue(), UIColor::customLoginBlue()});
     viewSave->setGradient(QPointF(0, 0.5), QPointF(1, 0.5));
@@ -340,7 +309,7 @@ void ProfileViewController::setupLabels()
 
 void ProfileViewController::genderListReceived(const std::optional<DropDownResponseModel>& list)
 {
-    finishRequest();
+    RequestGate::end(this);
     if (!list)
         return;
     genderModelData = {DropDownModel(QVariantMap{{"value", localizedString(kSelect)}, {"id", QString()}})};
@@ -485,12 +454,8 @@ void ProfileViewController::copyFormToModel()
 
 void ProfileViewController::saveProfile()
 {
-    startRequest();
-    if (!Reachability::isReachable()) {
-        finishRequest();
-        fail(QStringLiteral("Internet Issue"), nullptr);
+    if (!RequestGate::begin(this))
         return;
-    }
     WShandler::shared().request(apiBaseURL() + QStringLiteral("edit-profile"),
                                 m_profileWebServicesModel->editProfileParameters(), this,
                                 [this](const QVariantMap& reply, int status) {
@@ -509,12 +474,8 @@ void ProfileViewController::profileSaved(const std::optional<QVariantMap>& reply
 void ProfileViewController::fetchUserDetail()
 {
     KeyboardManager::shared().endEditing();
-    startRequest();
-    if (!Reachability::isReachable()) {
-        finishRequest();
-        fail(QStringLiteral("Internet Issue"), nullptr);
+    if (!RequestGate::begin(this))
         return;
-    }
     const QString key = EncryptionModel::makeRequestKey();
     WShandler::shared().request(apiBaseURL() + QStringLiteral("get-user-detail"),
                                 m_loginWebserviceModel->userDetailParameters(key), this,
@@ -526,7 +487,7 @@ void ProfileViewController::fetchUserDetail()
 
 void ProfileViewController::userDetailReceived(const std::optional<GetUserDetailsResponseModel>& reply)
 {
-    finishRequest();
+    RequestGate::end(this);
     if (!reply)
         return;
     reply->user.saveUserDetail();
@@ -562,15 +523,4 @@ bool ProfileViewController::textField1ShouldChangeCharactersIn(RaisePlaceholder*
         return onlyDigits && result.size() <= 10 && (result.isEmpty() || QStringLiteral("6789").contains(result.at(0)));
     }
     return true;
-}
-
-void ProfileViewController::startRequest()
-{
-    CustomActivityIndicator::shared().show(this);
-}
-
-void ProfileViewController::finishRequest()
-{
-    CustomActivityIndicator::shared().hide(this);
-    KeyboardManager::shared().endEditing();
 }

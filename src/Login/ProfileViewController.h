@@ -86,6 +86,8 @@ public slots:
 
 private:
     QWidget* buildCard();
+    QWidget* makeRow(QWidget* parent, LocalizedLabel*& caption, const QString& key, const QString& captionName,
+                     bool required);
     QWidget* addTextRow(QWidget* parent, LocalizedLabel*& caption, const QString& key, RaisePlaceholder*& field,
                         const QString& fieldName, bool required);
     QWidget* addGenderRow(QWidget* parent);
@@ -104,9 +106,6 @@ private:
     void fetchUserDetail();
     void userDetailReceived(const std::optional<GetUserDetailsResponseModel>& reply);
     void showHomeTab();
-
-    void startRequest();
-    void finishRequest();
 
     ProfileWebServicesModel* m_profileWebServicesModel;
     LoginWebserviceModel* m_loginWebserviceModel;

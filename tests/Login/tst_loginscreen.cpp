@@ -5,6 +5,7 @@
 #include "Login/LoginViewController.h"
 #include "Network/WShandler.h"
 #include "Platform/Core/NotificationCenter.h"
+#include "Platform/KeyboardManager.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/GradientView.h"
@@ -39,6 +40,7 @@ private:
         login = qobject_cast<LoginViewController*>(navigation()->viewControllers().value(0));
         QVERIFY(login);
         QTRY_VERIFY(login->isViewLoaded() && login->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(login->window()));
     }
 
     bool idle() const { return !CustomActivityIndicator::shared().isUserInteractionBlocked(login->tfMobileNo); }
@@ -328,6 +330,18 @@ private slots:
         QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("send-otp"), 2);
         QCOMPARE(service->plainField("send-otp", "isresend"), QString("true"));
+    }
+
+    void keyboardArrowsHiddenWhileAddressEdits()
+    {
+        start();
+        using Mode = KeyboardManager::PreviousNextDisplayMode;
+        KeyboardManager::shared().endEditing();
+        QCOMPARE(KeyboardManager::shared().previousNextDisplayMode(), Mode::alwaysShow);
+        login->tfMobileNo->setFocus();
+        QTRY_COMPARE(KeyboardManager::shared().previousNextDisplayMode(), Mode::alwaysHide);
+        KeyboardManager::shared().endEditing();
+        QTRY_COMPARE(KeyboardManager::shared().previousNextDisplayMode(), Mode::defaultMode);
     }
 
     void storedLoginSkipsScreen_data()

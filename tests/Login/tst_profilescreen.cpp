@@ -47,6 +47,7 @@ private:
         QVERIFY(profile);
         dashboard->switchToTab(DashboardTabViewController::profileTab);
         QTRY_VERIFY(profile->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(profile->window()));
     }
 
     bool idle() const { return !CustomActivityIndicator::shared().isUserInteractionBlocked(profile->btnSave); }

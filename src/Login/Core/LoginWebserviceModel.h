@@ -67,6 +67,7 @@ public:
     }
 
     static bool isSuccess(const QVariantMap& reply, int status);
+    // "message" (status 200) or "errormsg" (other statuses) in the banner, as it came.
     static void showFailure(const QVariantMap& reply, int status);
 
 private:

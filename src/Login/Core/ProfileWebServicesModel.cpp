@@ -1,10 +1,9 @@
 #include "Login/Core/ProfileWebServicesModel.h"
 
-#include "App/Core/BannerPresenter.h"
 #include "App/Core/Converters.h"
 #include "App/Core/UserModel.h"
+#include "Login/Core/LoginWebserviceModel.h"
 #include "Network/EncryptionModel.h"
-#include "UI/Core/ColorPalette.h"
 
 ProfileWebServicesModel::ProfileWebServicesModel(QObject* parent) : QObject(parent) {}
 
@@ -28,10 +27,8 @@ QVariantMap ProfileWebServicesModel::editProfileParameters() const
 void ProfileWebServicesModel::handleEditProfileResponse(const QVariantMap& reply, int status,
                                                         const Completion& completion)
 {
-    const bool ok = status == 200;
-    const QString text = anyToString(reply.value(ok ? "message" : "errormsg"));
-    BannerPresenter::show(BannerMessage{QString(), text, QString(), UIColor::customSignUpDarkPurpleGradient()});
-    if (ok && anyToBool(reply.value("_resultflag")))
+    LoginWebserviceModel::showFailure(reply, status);
+    if (status == 200 && anyToBool(reply.value("_resultflag")))
         completion(reply);
     else
         completion(std::nullopt);
