@@ -1,9 +1,11 @@
 #include "UI/CustomActivityIndicatorView.h"
 
+#include "UI/Core/ColorPalette.h"
 #include "UI/ImageAssets.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QPainterPath>
+#include <QPen>
 #include <QVariantAnimation>
 
 namespace {
@@ -81,16 +83,30 @@ void CustomActivityIndicatorView::stopAnimating()
 void CustomActivityIndicatorView::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event)
+    const qreal ratio = devicePixelRatioF();
+    QImage face(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(ratio);
+    face.fill(Qt::transparent);
+    {
+        QPainter layer(&face);
+        layer.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        const QRectF bounds(rect());
+        layer.drawPixmap(bounds, m_backgroundImage, QRectF(QPointF(0, 0), m_backgroundImage.size()));
+        layer.translate(bounds.center());
+        layer.rotate(m_angle);
+        layer.translate(-bounds.center());
+        layer.drawPixmap(bounds, m_spinnerImage, QRectF(QPointF(0, 0), m_spinnerImage.size()));
+    }
+    // A circle: corner radius half the height, the content clipped to it with smooth edges.
     QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    // A circle: corner radius half the height, content clipped to it.
-    QPainterPath circle;
-    circle.addEllipse(QRectF(rect()));
-    painter.setClipPath(circle);
-    const QRectF bounds(rect());
-    painter.drawPixmap(bounds, m_backgroundImage, QRectF(QPointF(0, 0), m_backgroundImage.size()));
-    painter.translate(bounds.center());
-    painter.rotate(m_angle);
-    painter.translate(-bounds.center());
-    painter.drawPixmap(bounds, m_spinnerImage, QRectF(QPointF(0, 0), m_spinnerImage.size()));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    QBrush brush(face);
+    brush.setTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.setBrush(brush);
+    painter.drawEllipse(QRectF(rect()));
+    // A hairline rim keeps the white face apart from a light screen behind it.
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(UIColor::customSeparator(), 1));
+    painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

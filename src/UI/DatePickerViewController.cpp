@@ -253,6 +253,8 @@ void DatePickerViewController::applyStyle()
     styleButton(m_btnCancel, btnCancelColor, btnCancelTitleFont, btnCancelTitle.value_or(QString()),
                 btnCancelTitleColor);
     styleButton(m_btnDone, btnDoneColor, btnDoneTitleFont, btnDoneTitle.value_or(QString()), btnDoneTitleColor);
+    SheetHost::fitBarButton(m_btnCancel, 80, 40);
+    SheetHost::fitBarButton(m_btnDone, 80, 40);
     if (m_viewContent)
         m_viewContent->setStyleSheet(SheetHost::roundedTopStyle(QStringLiteral("viewContent"), pickerViewColor));
     if (m_viewMain)

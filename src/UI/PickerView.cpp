@@ -6,6 +6,7 @@
 #include "UI/PickerViewDataSource.h"
 
 #include <QKeyEvent>
+#include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -229,6 +230,16 @@ void PickerView::paintEvent(QPaintEvent* event)
         }
         painter.restore();
     }
+    // Rows fade out towards the top and bottom edges, as on a wheel.
+    const int fade = std::min(height() / 4, 2 * band);
+    QLinearGradient top(0, 0, 0, fade);
+    top.setColorAt(0, Qt::white);
+    top.setColorAt(1, QColor(255, 255, 255, 0));
+    painter.fillRect(QRect(0, 0, width(), fade), top);
+    QLinearGradient bottom(0, height() - fade, 0, height());
+    bottom.setColorAt(0, QColor(255, 255, 255, 0));
+    bottom.setColorAt(1, Qt::white);
+    painter.fillRect(QRect(0, height() - fade, width(), fade), bottom);
 }
 
 void PickerView::mousePressEvent(QMouseEvent* event)

@@ -168,6 +168,8 @@ void RaisePlaceholder::addUnderLine()
     m_underLineView = new QWidget(this);
     m_underLineView->setObjectName(QStringLiteral("underLineView"));
     m_underLineView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A line edit's children would otherwise fill with its Base colour.
+    m_underLineView->setBackgroundRole(QPalette::Window);
     m_underLineView->setAutoFillBackground(true);
     layoutSubviews();
 }

@@ -7,6 +7,7 @@
 #include "UI/SafeArea.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QWidget>
 
 ViewController* SheetHost::windowRootViewController()
@@ -37,6 +38,14 @@ QWidget* SheetHost::makeBottomStrip(QWidget* sheet, const QColor& color)
     pal.setColor(QPalette::Window, color);
     strip->setPalette(pal);
     return strip;
+}
+
+void SheetHost::fitBarButton(QPushButton* button, int minimumWidth, int height)
+{
+    if (!button)
+        return;
+    const int textWidth = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 16;
+    button->setFixedSize(std::max(minimumWidth, textWidth), height);
 }
 
 QString SheetHost::roundedTopStyle(const QString& objectName, const QColor& color, int radius)

@@ -2,6 +2,7 @@
 
 #include <QColor>
 
+class QPushButton;
 class QWidget;
 class ViewController;
 
@@ -15,6 +16,8 @@ void endEditing();
 // A filler of the safe-area inset at the bottom of a sheet, in the given colour (nullptr when
 // there is no inset).
 QWidget* makeBottomStrip(QWidget* sheet, const QColor& color);
+// A bar button at least minimumWidth wide, wider when its title needs it (tablet fonts).
+void fitBarButton(QPushButton* button, int minimumWidth, int height);
 // The style sheet of a sheet's white face: rounded top corners.
 QString roundedTopStyle(const QString& objectName, const QColor& color, int radius = 16);
 } // namespace SheetHost

@@ -221,7 +221,7 @@ void StringPickerViewController::setupButtonBar()
         if (!button)
             continue;
         button->setParent(bar);
-        button->setFixedSize(2 * barBtnHeight, barBtnHeight);
+        SheetHost::fitBarButton(button, 2 * barBtnHeight, barBtnHeight);
     }
     row->addWidget(m_btnCancel);
     row->addStretch(1);

@@ -257,8 +257,12 @@ void TestRaisePlaceholder::underlineFollowsColourAndWidth()
     QWidget* line = m_field->underLineView();
     QVERIFY(line);
     QCOMPARE(line->geometry(), QRect(0, m_field->height() - 1, m_field->width(), 1));
-    m_field->setUnderLineColor(UIColor::customSeparator());
-    QCOMPARE(line->palette().color(QPalette::Window), UIColor::customSeparator());
+    m_field->setUnderLineColor(Qt::red);
+    QCOMPARE(line->palette().color(QPalette::Window), QColor(Qt::red));
+    // The line is drawn along the field's bottom edge.
+    const QImage image = m_window->grab().toImage();
+    const QPoint bottom = m_field->mapTo(m_window.get(), QPoint(m_field->width() / 2, m_field->height() - 1));
+    QCOMPARE(image.pixelColor(bottom * image.devicePixelRatio()).rgb(), QColor(Qt::red).rgb());
     m_window->resize(300, 200);
     QTRY_COMPARE(line->geometry(), QRect(0, m_field->height() - 1, m_field->width(), 1));
 }
