@@ -199,6 +199,11 @@ private slots:
         model.setLogingGrievanceForType(LodgingGrievanceFor::victim);
         QVERIFY(!model.isChangeLogingGrievanceForType_ForVictimDetails);
         QVERIFY(!model.isChangeLogingGrievanceForType_ForVictimIdentification);
+
+        // It is the wizard's first step model, found among the others by its class.
+        auto stepOne = std::make_shared<LoginWebserviceModel>();
+        const StepModelList models{stepOne};
+        QCOMPARE(firstStepModel<LoginWebserviceModel>(models), stepOne);
     }
 
     void emailOrMobileChecks_data()
