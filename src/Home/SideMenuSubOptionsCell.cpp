@@ -1,0 +1,32 @@
+#include "Home/SideMenuSubOptionsCell.h"
+
+#include "App/Core/DeviceGlobals.h"
+#include "App/Core/Localization.h"
+#include "UI/Core/ColorPalette.h"
+#include "UI/Core/FontPalette.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+SideMenuSubOptionsCell::SideMenuSubOptionsCell(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("SideMenuSubOptionsCell"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(58, 0, 16, 0);
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(UIFont::regularValueFont());
+    QPalette text = lblTitle->palette();
+    text.setColor(QPalette::WindowText, UIColor::customBlue());
+    lblTitle->setPalette(text);
+    row->addWidget(lblTitle);
+    setFixedHeight(isIPad() ? 50 : 42);
+}
+
+void SideMenuSubOptionsCell::configureSubOption(const SideMenuOptionsModel& option, const IndexPath& indexPath)
+{
+    const int index = indexPath.row - 1;
+    if (option.moreOptions.isEmpty() || index < 0 || index >= option.moreOptions.size())
+        return;
+    lblTitle->setText(localizedString(option.moreOptions.at(index)));
+}

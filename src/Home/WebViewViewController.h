@@ -1,0 +1,58 @@
+#pragma once
+
+#include "App/Core/Enums.h"
+#include "UI/HeaderViewController.h"
+
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+class QTimer;
+class QWebEngineView;
+class WebViewPage;
+
+// Shows a web page under the header: the service site's About Us or Contact Us
+// page, or a page given by its address (a banner's link). The web engine is
+// made only when this screen loads, one per visit.
+class WebViewViewController : public HeaderViewController {
+    Q_OBJECT
+public:
+    explicit WebViewViewController(QWidget* parent = nullptr);
+    ~WebViewViewController() override;
+
+    // From the catalogue, for a site page or for an address.
+    static WebViewViewController* make(webViewType type);
+    static WebViewViewController* make(const QString& urlStr);
+
+    void loadView() override;
+    void viewDidLoad() override;
+
+    virtual void setHeaderTitle();
+    virtual void setupWebView();
+
+    // The address shown: urlStr, or when it is blank the site page of typeOfWebView.
+    QString pageAddress() const;
+    static QString sitePageAddress(webViewType type);
+
+    QPointer<QWidget> viewForWeb;
+    QString pageName;
+    QString urlStr;
+    webViewType typeOfWebView = webViewType::aboutUs;
+    QWebEngineView* webView = nullptr;
+    WebViewPage* page() const { return m_page; }
+    // True from the start of a navigation until it finishes or fails.
+    bool isLoading() const { return m_loading; }
+
+    static constexpr int timeoutMs = 60 * 1000;
+
+signals:
+    void pageLoadFinished(bool ok);
+
+private:
+    void didStartProvisionalNavigation();
+    void didFinishNavigation(bool ok);
+
+    WebViewPage* m_page = nullptr;
+    bool m_loading = false;
+    QTimer* m_loadTimeout = nullptr;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "App/AppDelegate.h"
+#include "App/AppStoryboard.h"
+#include "App/Core/DeviceGlobals.h"
+#include "App/Core/Localization.h"
+#include "App/Core/UserModel.h"
+#include "App/Core/UserPreferences.h"
+#include "App/Global.h"
+#include "App/LaunchSequence.h"
+#include "App/Window.h"
+#include "Home/DashboardTabViewController.h"
+#include "Home/DashboardViewController.h"
+#include "Home/SideMenuViewController.h"
+#include "Login/LoginViewController.h"
+#include "Platform/AnimationSettings.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/SideMenuManager.h"
+#include "Platform/SideMenuNavigationController.h"
+#include "UI/UICustomNavigationController.h"
+#include "support/DevServiceFixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <memory>
+
+// The app as its start-up leaves it: the window, its navigation stack with the login screen
+// at the root and, for a stored login or a skip, the dashboard container on top; and the side
+// menu as the start-up configures it.
+class HomeShell {
+public:
+    explicit HomeShell(DeviceProfile profile = DeviceProfile::phone)
+    {
+        DeviceGlobals::setOverride(profile);
+        AnimationSettings::setAnimationsEnabled(false);
+        LaunchSequence::setLaunchPauseForTesting(0);
+        delegate = std::make_unique<AppDelegate>();
+        delegate->didFinishLaunching();
+        navigation = Global::rootNavigationController();
+        QCoreApplication::processEvents();
+    }
+    ~HomeShell()
+    {
+        if (SideMenuManager::defaultManager().isLeftMenuShown())
+            SideMenuManager::defaultManager().leftMenuNavigationController()->dismiss(false);
+        delegate.reset();
+        flush();
+        DeviceGlobals::setOverride(std::nullopt);
+    }
+
+    static void flush()
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    DashboardTabViewController* container() const
+    {
+        return qobject_cast<DashboardTabViewController*>(navigation->viewControllers().value(1));
+    }
+    DashboardViewController* dashboard() const
+    {
+        DashboardTabViewController* tabs = container();
+        return tabs && tabs->tabVC
+                   ? qobject_cast<DashboardViewController*>(
+                         tabs->tabVC->customParam.viewControllers.value(DashboardTabViewController::homeTab))
+                   : nullptr;
+    }
+    static SideMenuViewController* menu()
+    {
+        SideMenuNavigationController* holder = SideMenuManager::defaultManager().leftMenuNavigationController();
+        return holder ? qobject_cast<SideMenuViewController*>(holder->viewControllers().value(0)) : nullptr;
+    }
+    void openMenu() const { Global::presentSideMenu(container()); }
+    ViewController* top() const { return navigation->topViewController(); }
+
+    // A guest who skipped the login.
+    static void beGuest()
+    {
+        UserModel::removeUserDetail();
+        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), false);
+        UserPreferences::setBool(QStringLiteral("skippedLogin"), true);
+    }
+    // A user known to the service, stored as a login leaves it; returns the user's id.
+    static QString signIn(DevServiceFixture& service, const QVariantMap& fields = defaultUser())
+    {
+        const QString id = service.createUser(fields.value("email").toString(), fields);
+        QVariantMap stored = fields;
+        stored.insert("id", id);
+        stored.insert("token", service.tokenForUser(id));
+        UserModel(stored).saveUserDetail();
+        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
+        return id;
+    }
+    static QVariantMap defaultUser()
+    {
+        return {{"first_name", "Asha"},
+                {"last_name", "Patil"},
+                {"email", "asha.patil@example.in"},
+                {"mobile", "9876543210"},
+                {"gender", "female"}};
+    }
+
+    Window* window() const { return delegate->window(); }
+
+    std::unique_ptr<AppDelegate> delegate;
+    UICustomNavigationController* navigation = nullptr;
+};
