@@ -1,10 +1,17 @@
 #include "Track/NotificationViewController.h"
+#include "Track/ListDelegateDataSource.h"
 
 #include "App/AppStoryboard.h"
 #include "App/Core/Localization.h"
+#include "Track/NotificationTblViewDelegateDataSource.h"
 #include "UI/Core/ColorPalette.h"
+#include "UI/CustomActivityIndicator.h"
+#include "UI/RefreshControl.h"
+#include "UI/ViewHelpers.h"
 
 #include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
 
 REGISTER_SCREEN(AppStoryboard::notification, NotificationViewController)
 
@@ -13,13 +20,86 @@ NotificationViewController::NotificationViewController(QWidget* parent) : Header
     setObjectName(QStringLiteral("NotificationViewController"));
 }
 
+void NotificationViewController::loadView()
+{
+    HeaderViewController::loadView();
+    auto* root = new QVBoxLayout(this);
+    root->setObjectName(QStringLiteral("changeConstraint"));
+    root->setContentsMargins(0, 0, 0, 0);
+    tblView = new QListView(this);
+    tblView->setObjectName(QStringLiteral("tblView"));
+    ListDelegateDataSource::styleListView(tblView);
+    root->addWidget(tblView);
+}
+
 void NotificationViewController::viewDidLoad()
 {
     HeaderViewController::viewDidLoad();
+    setupScreen();
+}
+
+void NotificationViewController::setupScreen()
+{
+    applyChangeConstraintOffset(this);
     viewHeader->lblHeaderTitle->setText(localizedString(QStringLiteral("Notifications")));
     showBackIcon();
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, UIColor::customLightBackground());
     setPalette(pal);
+    setupRefreshControl();
+    loadNotifications();
+}
+
+void NotificationViewController::setupRefreshControl()
+{
+    auto* control = new RefreshControl();
+    control->setTitle(localizedString(QStringLiteral("Pull to Refresh")));
+    addRefreshControl(tblView, control, this, [this] { pullToRefreshCalled(); });
+    refreshControl = control;
+}
+
+void NotificationViewController::loadNotifications()
+{
+    if (!isPullToRefresh)
+        CustomActivityIndicator::shared().show(this);
+    webserviceModel.offset = offset;
+    notificationsReceived(NotificationResponseModel(webserviceModel.notificationReply()));
+}
+
+void NotificationViewController::notificationsReceived(const std::optional<NotificationResponseModel>& reply)
+{
+    if (isPullToRefresh) {
+        isPullToRefresh = false;
+        if (refreshControl)
+            refreshControl->endRefreshing();
+    } else {
+        CustomActivityIndicator::shared().hide(this);
+    }
+    if (reply) {
+        totalCount = reply->totalCount;
+        if (offset == 1)
+            listData = reply->list;
+        else
+            listData.append(reply->list);
+    }
+    reloadNotificationTable();
+}
+
+void NotificationViewController::reloadNotificationTable()
+{
+    if (delegateDataSource) {
+        delegateDataSource->setList(listData);
+        return;
+    }
+    delegateDataSource = new NotificationTblViewDelegateDataSource(listData, tblView, this);
+}
+
+void NotificationViewController::pullToRefreshCalled()
+{
+    listData.clear();
+    isPullToRefresh = true;
+    offset = 1;
+    totalCount = 0;
+    loadNotifications();
 }

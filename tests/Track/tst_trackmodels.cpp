@@ -347,6 +347,11 @@ private slots:
         QCOMPARE(inserted.first().at(1).toInt(), 20);
         QCOMPARE(inserted.first().at(2).toInt(), 24);
 
+        // The same rows again: nothing happens, so the view shows nothing anew.
+        model.setRows(rows(0, 25));
+        QCOMPARE(reset.size(), 1);
+        QCOMPARE(inserted.size(), 1);
+
         // Anything else (a new search, a reload) resets.
         model.setRows(rows(5, 3));
         QCOMPARE(reset.size(), 2);

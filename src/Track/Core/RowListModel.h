@@ -10,7 +10,7 @@
 
 // A flat list model over value rows, for the screens' item views. Rows that only
 // grow at the end (the next page of a list) are inserted, so the view keeps its
-// place; any other change resets the model.
+// place; the same rows again change nothing; any other change resets the model.
 template <class Row> class RowListModel : public QAbstractListModel {
 public:
     // The text a row offers as its display and accessible text.
@@ -26,6 +26,9 @@ public:
 
     void setRows(const QList<Row>& rows)
     {
+        // The same rows again change nothing, so the rows in view are not shown anew.
+        if (rows == m_rows)
+            return;
         const qsizetype old = m_rows.size();
         if (old > 0 && rows.size() > old && std::equal(m_rows.cbegin(), m_rows.cend(), rows.cbegin())) {
             beginInsertRows({}, int(old), int(rows.size() - 1));

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QPointF>
+#include <QWidget>
+
+// The holder of a card: it draws a soft shadow around its first child (the
+// card's face), following the face's rounded corners. The shadow is drawn
+// within the holder, so its layout margins must leave it room (`margin`).
+class CardShadowView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CardShadowView(QWidget* parent = nullptr);
+
+    void setShadow(const QColor& color, const QPointF& offset, qreal opacity, qreal radius = 3);
+    QColor shadowColor() const { return m_color; }
+    QPointF shadowOffset() const { return m_offset; }
+    qreal shadowOpacity() const { return m_opacity; }
+    qreal shadowRadius() const { return m_radius; }
+
+    // The first child widget: the face the shadow follows.
+    QWidget* face() const;
+
+    // The layout margin that leaves a shadow of the default radius room to show.
+    static constexpr int margin = 6;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_color = Qt::black;
+    QPointF m_offset;
+    qreal m_opacity = 0;
+    qreal m_radius = 3;
+};

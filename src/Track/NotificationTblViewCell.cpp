@@ -1,0 +1,108 @@
+#include "Track/NotificationTblViewCell.h"
+
+#include "App/Core/DateConverter.h"
+#include "Track/CardShadowView.h"
+#include "Track/Core/NotificationModel.h"
+#include "UI/Core/ColorPalette.h"
+#include "UI/Core/FontPalette.h"
+#include "UI/GradientView.h"
+#include "UI/ImageAssets.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+void setTextColor(QLabel* label, const QColor& color)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, color);
+    label->setPalette(pal);
+}
+
+constexpr int kIconSide = 16;
+} // namespace
+
+NotificationTblViewCell::NotificationTblViewCell(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("NotificationTblViewCell"));
+    buildViews();
+    setupShadow();
+    setupFonts();
+    // As tall as the date beside it, on every device.
+    const int side = std::max(kIconSide, QFontMetrics(lblDate->font()).ascent());
+    imgViewCalender->setFixedSize(side, side);
+    imgViewCalender->setPixmap(UIImageNamed(QStringLiteral("ic_calendar"), QSize(side, side)));
+}
+
+void NotificationTblViewCell::buildViews()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 0, 10, 0);
+    viewShadow = new CardShadowView(this);
+    viewShadow->setObjectName(QStringLiteral("viewShadow"));
+    root->addWidget(viewShadow);
+
+    auto* shadowLayout = new QVBoxLayout(viewShadow);
+    // Room for the shadow around the face.
+    shadowLayout->setContentsMargins(CardShadowView::margin, CardShadowView::margin, CardShadowView::margin,
+                                     CardShadowView::margin);
+    auto* face = new GradientView(viewShadow);
+    face->setObjectName(QStringLiteral("viewCard"));
+    shadowLayout->addWidget(face);
+
+    auto* card = new QVBoxLayout(face);
+    card->setContentsMargins(16, 14, 16, 14);
+    card->setSpacing(8);
+    lblTitle = new QLabel(face);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblDesc = new QLabel(face);
+    lblDesc->setObjectName(QStringLiteral("lblDesc"));
+    for (QLabel* label : {lblTitle, lblDesc}) {
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        card->addWidget(label);
+    }
+
+    auto* dateRow = new QHBoxLayout();
+    dateRow->setSpacing(6);
+    imgViewCalender = new QLabel(face);
+    imgViewCalender->setObjectName(QStringLiteral("imgViewCalender"));
+    imgViewCalender->setScaledContents(true);
+    lblDate = new QLabel(face);
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    lblDate->setTextFormat(Qt::PlainText);
+    dateRow->addWidget(imgViewCalender);
+    dateRow->addWidget(lblDate, 1);
+    card->addSpacing(2);
+    card->addLayout(dateRow);
+}
+
+void NotificationTblViewCell::setupShadow()
+{
+    viewShadow->setShadow(UIColor::customShadow(), QPointF(0, 0), 0.3);
+    if (auto* face = qobject_cast<GradientView*>(viewShadow->face())) {
+        face->setColors({UIColor::customWhite()});
+        face->setCornerRadius(12, 0, Qt::transparent);
+    }
+}
+
+void NotificationTblViewCell::setupFonts()
+{
+    lblTitle->setFont(UIFont::boldValueFont());
+    setTextColor(lblTitle, UIColor::customDarkBlueGradient());
+    lblDesc->setFont(UIFont::regularValueFont());
+    setTextColor(lblDesc, UIColor::customBlack());
+    lblDate->setFont(UIFont::regularTitleFont());
+    setTextColor(lblDate, UIColor::customBlue());
+}
+
+void NotificationTblViewCell::configureNotification(const NotificationModel& model)
+{
+    lblTitle->setText(model.title);
+    lblDesc->setText(model.decodedStr ? model.decodedStr->toPlainText() : QString());
+    const auto date = QDateTime::fromMSecsSinceEpoch(qint64(model.date * 1000.0));
+    lblDate->setText(DateConverter::stringFromDate(date, QString::fromLatin1(dateFormat)));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class CardShadowView;
+class NotificationModel;
+class QLabel;
+
+// The card of one notification: its title, its description as plain text and
+// the day it was made beside a calendar icon.
+class NotificationTblViewCell : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotificationTblViewCell(QWidget* parent = nullptr);
+
+    CardShadowView* viewShadow = nullptr; // its first child is the card's face
+    QLabel* lblTitle = nullptr;
+    QLabel* lblDesc = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* imgViewCalender = nullptr;
+
+    void setupShadow();
+    void setupFonts();
+    void configureNotification(const NotificationModel& model);
+
+    static constexpr const char* dateFormat = "dd MMM, yyyy";
+
+private:
+    void buildViews();
+};

@@ -1,0 +1,60 @@
+#include "Track/TrackGrievanceListDelegateDataSource.h"
+
+#include "App/Core/Localization.h"
+#include "Track/CellItemDelegate.h"
+#include "Track/TrackGrievanceListCell.h"
+#include "UI/ViewHelpers.h"
+
+#include <QListView>
+
+TrackGrievanceListDelegateDataSource::TrackGrievanceListDelegateDataSource(const QList<TrackGrievanceModel>& arrSource,
+                                                                           QListView* scrlView,
+                                                                           TblViewDelegate* delegate)
+    : ListDelegateDataSource(scrlView, delegate, scrlView),
+      m_model(
+          new RowListModel<TrackGrievanceModel>([](const TrackGrievanceModel& row) { return row.grievanceId; }, this))
+{
+    m_model->setRows(arrSource);
+    setupTable();
+}
+
+void TrackGrievanceListDelegateDataSource::setupTable()
+{
+    QListView* table = scrlView();
+    if (!table || isInstalled())
+        return;
+    auto* cells = new CellItemDelegate(
+        new TrackGrievanceListCell(),
+        [this](QWidget* cell, const QModelIndex& index) {
+            static_cast<TrackGrievanceListCell*>(cell)->configureTrackGrievanceCell(m_model->row(index.row()));
+        },
+        table);
+    install(m_model, cells);
+    updateEmptyState();
+    table->doItemsLayout();
+}
+
+void TrackGrievanceListDelegateDataSource::setArrSource(const QList<TrackGrievanceModel>& rows)
+{
+    m_model->setRows(rows);
+    updateEmptyState();
+}
+
+void TrackGrievanceListDelegateDataSource::updateEmptyState()
+{
+    QListView* table = scrlView();
+    if (!table)
+        return;
+    if (m_model->rowCount() > 0) {
+        setBackgroundView(table, nullptr);
+        return;
+    }
+    const QSize size = table->viewport()->size();
+    setBackgroundView(table,
+                      makeNoDataView(localizedString(QStringLiteral("No Record Found")), size.width(), size.height()));
+}
+
+TrackGrievanceListCell* TrackGrievanceListDelegateDataSource::cellForRow(int row) const
+{
+    return static_cast<TrackGrievanceListCell*>(cellWidgetForRow(row));
+}

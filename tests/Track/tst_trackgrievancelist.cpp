@@ -1,0 +1,547 @@
+#include "TrackTestData.h"
+
+#include "App/AppStoryboard.h"
+#include "App/Core/BannerPresenter.h"
+#include "App/Core/DeviceGlobals.h"
+#include "App/Core/Localization.h"
+#include "App/Window.h"
+#include "Platform/AnimationSettings.h"
+#include "Platform/Core/CredentialStore.h"
+#include "Platform/Core/NotificationCenter.h"
+#include "Platform/Core/Reachability.h"
+#include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
+#include "Screenshot.h"
+#include "Track/CardShadowView.h"
+#include "Track/TrackGrievanceListCell.h"
+#include "Track/TrackGrievanceListDelegateDataSource.h"
+#include "Track/TrackGrievanceListViewController.h"
+#include "UI/CustomActivityIndicator.h"
+#include "UI/GradientView.h"
+#include "UI/HeaderView.h"
+#include "UI/RefreshControl.h"
+#include "UI/UICustomNavigationController.h"
+#include "UI/ViewHelpers.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+using namespace TrackTestData;
+using devservice::Failure;
+using devservice::FailureKind;
+
+class TestTrackGrievanceList : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<DevServiceFixture> service;
+    std::unique_ptr<Window> window;
+    UICustomNavigationController* nav = nullptr;
+    QString pagedUser; // 45 grievances
+    QStringList pagedNumbers;
+    int userCount = 0;
+
+    void makeWindow(DeviceProfile profile)
+    {
+        window.reset();
+        DeviceGlobals::setOverride(profile);
+        window = std::make_unique<Window>();
+        nav = new UICustomNavigationController(new ViewController);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+    }
+
+    // A user of their own, logged in, with the given grievances.
+    QString freshUser() { return logIn(*service, QStringLiteral("track%1@example.org").arg(++userCount)); }
+
+    TrackGrievanceListViewController* openList(bool waitForReply = true)
+    {
+        auto* list = instantiateFromStoryboard<TrackGrievanceListViewController>(AppStoryboard::trackGrievanceList);
+        nav->push(list, false);
+        [&] { QTRY_VERIFY(list->isVisible()); }();
+        if (waitForReply)
+            [&] { QTRY_VERIFY(list->trackGrievanceListDelegateDataSource && idle(list)); }();
+        return list;
+    }
+
+    static bool idle(TrackGrievanceListViewController* list)
+    {
+        return !CustomActivityIndicator::shared().isUserInteractionBlocked(list->tblViewGrievance);
+    }
+    static int rows(TrackGrievanceListViewController* list)
+    {
+        return list->trackGrievanceListDelegateDataSource ? list->trackGrievanceListDelegateDataSource->numberOfRows()
+                                                          : -1;
+    }
+    // The "No Record Found" behind the list, or "" when none shows.
+    static QString emptyText(TrackGrievanceListViewController* list)
+    {
+        QWidget* background = backgroundView(list->tblViewGrievance);
+        auto* label = background ? qobject_cast<QLabel*>(viewWithTag(background, 100)) : nullptr;
+        return label && background->isVisible() ? label->text() : QString();
+    }
+    int listRequests() const { return service->requestCount(QStringLiteral("get-complaint-list")); }
+    QString sent(const char* field) const { return service->plainField("get-complaint-list", field); }
+    static QString lastBanner()
+    {
+        const auto& history = BannerPresenter::history();
+        return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
+    }
+    // Pending layout passes run before a picture is taken.
+    void picture(const QString& name)
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        Screenshot::save(window.get(), name);
+    }
+    static void pull(TrackGrievanceListViewController* list)
+    {
+        list->refreshControl->pull(list->refreshControl->pullThreshold());
+        list->refreshControl->release();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AnimationSettings::setAnimationsEnabled(false);
+        QVERIFY(LocalizationParam::shared().loadLocalization());
+        CredentialStore::shared().setServiceName(QStringLiteral("tst_trackgrievancelist"));
+        CredentialStore::shared().setTimeoutMs(500);
+        service = std::make_unique<DevServiceFixture>();
+        pagedUser = service->createUser(QStringLiteral("paged@example.org"));
+        pagedNumbers = addComplaints(*service, pagedUser, 45);
+    }
+    void cleanupTestCase()
+    {
+        window.reset();
+        logOut();
+        DeviceGlobals::setOverride(std::nullopt);
+    }
+    void init()
+    {
+        service->reset();
+        BannerPresenter::clearHistory();
+        Reachability::setOverride(std::nullopt);
+        makeWindow(DeviceProfile::phone);
+    }
+    void cleanup()
+    {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Reachability::setOverride(std::nullopt);
+    }
+
+    void firstPageOnOpening()
+    {
+        logIn(*service, QStringLiteral("paged@example.org"));
+        service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 300, 1});
+        auto* list = openList(false);
+        QCOMPARE(list->viewHeader->lblHeaderTitle->text(), QString("Track Complaint"));
+        // Until the first reply: the indicator, no search area, no table contents.
+        QVERIFY(!idle(list));
+        QVERIFY(!list->viewSearchMain->isVisible());
+        QVERIFY(!list->viewGradientView->isVisible());
+        QVERIFY(!list->trackGrievanceListDelegateDataSource);
+        QTRY_VERIFY(idle(list));
+        QTRY_COMPARE(rows(list), 20);
+        QVERIFY(list->viewSearchMain->isVisible());
+        QVERIFY(list->viewGradientView->isVisible());
+        QCOMPARE(list->lblComplainNoStatic->text(), QString("Grievance Number"));
+        QCOMPARE(emptyText(list), QString());
+
+        QCOMPARE(listRequests(), 1);
+        QCOMPARE(sent("page"), QString("1"));
+        QCOMPARE(sent("searchbycomplaintno"), QString());
+        QCOMPARE(sent("language"), QString("default"));
+        QCOMPARE(service->decryptedField("get-complaint-list", "userid"), pagedUser);
+        QCOMPARE(list->totalCount(), 45);
+        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(0)->lblgrievanceId->text(),
+                 pagedNumbers.last());
+        picture(QStringLiteral("track-list-phone"));
+    }
+
+    void pagesFollowAsTheListEndComesIntoView()
+    {
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        QCOMPARE(rows(list), 20);
+        QCOMPARE(listRequests(), 1);
+        QScrollBar* bar = list->tblViewGrievance->verticalScrollBar();
+        bar->setValue(bar->maximum() / 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(listRequests(), 1);
+
+        list->tblViewGrievance->scrollToBottom();
+        QTRY_COMPARE(listRequests(), 2);
+        QCOMPARE(sent("page"), QString("2"));
+        QTRY_COMPARE(rows(list), 40);
+        // The list grew below; what the user looked at stays.
+        QVERIFY(bar->value() > 0);
+
+        list->tblViewGrievance->scrollToBottom();
+        QTRY_COMPARE(listRequests(), 3);
+        QCOMPARE(sent("page"), QString("3"));
+        QTRY_COMPARE(rows(list), 45);
+        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(44)->lblgrievanceId->text(),
+                 pagedNumbers.first());
+
+        // All 45 are there: the end asks for nothing more.
+        list->tblViewGrievance->scrollToTop();
+        list->trackGrievanceListDelegateDataSource->reportRowsInView();
+        list->tblViewGrievance->scrollToBottom();
+        QTest::qWait(50);
+        QCOMPARE(listRequests(), 3);
+        QCOMPARE(list->offset(), 3);
+    }
+
+    void aFailedPageIsAskedForAgain()
+    {
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        service->fail("get-complaint-list", FailureKind::Status, 503, "Busy");
+        list->tblViewGrievance->scrollToBottom();
+        QTRY_COMPARE(listRequests(), 2);
+        QTRY_VERIFY(idle(list));
+        QCOMPARE(lastBanner(), QString("Busy"));
+        QCOMPARE(rows(list), 20);
+        // Nothing more goes out by itself; scrolling back to the end asks again.
+        QTest::qWait(50);
+        QCOMPARE(listRequests(), 2);
+        service->clearFailures();
+        list->tblViewGrievance->scrollToTop();
+        list->trackGrievanceListDelegateDataSource->reportRowsInView();
+        list->tblViewGrievance->scrollToBottom();
+        QTRY_COMPARE(listRequests(), 3);
+        QCOMPARE(sent("page"), QString("2"));
+        QTRY_COMPARE(rows(list), 40);
+        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(20)->lblgrievanceId->text(),
+                 pagedNumbers.at(24));
+    }
+
+    void searchByComplaintNumberAndClearing()
+    {
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        const QString number = pagedNumbers.at(7);
+        list->tfSearch->setFocus();
+        QTest::keyClicks(list->tfSearch, QStringLiteral(" ") + number + QStringLiteral(" "));
+        QTest::keyClick(list->tfSearch, Qt::Key_Return);
+        QVERIFY(!list->tfSearch->hasFocus());
+        QTRY_COMPARE(listRequests(), 2);
+        QCOMPARE(sent("searchbycomplaintno"), QStringLiteral(" ") + number + QStringLiteral(" "));
+        QCOMPARE(sent("page"), QString("1"));
+        QTRY_COMPARE(rows(list), 1);
+        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(0)->lblgrievanceId->text(), number);
+        QCOMPARE(list->totalCount(), 1);
+
+        // A number nobody has: the table says so, the search area stays.
+        list->tfSearch->setText(QStringLiteral("GRV0"));
+        QTest::mouseClick(list->btnSearch, Qt::LeftButton);
+        QTRY_COMPARE(listRequests(), 3);
+        QTRY_COMPARE(rows(list), 0);
+        QCOMPARE(emptyText(list), QString("No Record Found"));
+        QVERIFY(list->viewSearchMain->isVisible());
+
+        // An empty field searches for everything, as the first load did.
+        list->tfSearch->clear();
+        QTest::mouseClick(list->btnSearch, Qt::LeftButton);
+        QTRY_COMPARE(listRequests(), 4);
+        QCOMPARE(sent("searchbycomplaintno"), QString());
+        QTRY_COMPARE(rows(list), 20);
+        QCOMPARE(emptyText(list), QString());
+    }
+
+    void pullToRefreshReloadsPageOneWithoutTheSearch()
+    {
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        const QString number = pagedNumbers.at(3);
+        list->tfSearch->setText(number);
+        list->btnSearchClicked();
+        QTRY_COMPARE(rows(list), 1);
+
+        service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 300, 1});
+        pull(list);
+        QVERIFY(list->isPullToRefresh);
+        QVERIFY(list->refreshControl->isRefreshing());
+        QVERIFY(idle(list)); // the refresh control shows, not the indicator
+        QTRY_VERIFY(!list->refreshControl->isRefreshing());
+        QVERIFY(!list->isPullToRefresh);
+        QCOMPARE(listRequests(), 3);
+        QCOMPARE(sent("page"), QString("1"));
+        QCOMPARE(sent("searchbycomplaintno"), QString());
+        QCOMPARE(list->tfSearch->text(), number);
+        QCOMPARE(rows(list), 20);
+    }
+
+    void refreshNotificationReloadsPageOne()
+    {
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        list->tblViewGrievance->scrollToBottom();
+        QTRY_COMPARE(rows(list), 40);
+        list->tfSearch->setText(QStringLiteral("GRV1"));
+        list->btnSearchClicked();
+        QTRY_VERIFY(idle(list) && rows(list) == 0);
+
+        service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 300, 1});
+        const int before = listRequests();
+        NotificationCenter::defaultCenter().post(QStringLiteral("refreshTrackGrievanceList"));
+        QVERIFY(list->isPullToRefresh);
+        QVERIFY(idle(list));
+        QTRY_COMPARE(rows(list), 20);
+        QCOMPARE(listRequests(), before + 1);
+        QCOMPARE(sent("page"), QString("1"));
+        QCOMPARE(sent("searchbycomplaintno"), QString());
+        QCOMPARE(list->offset(), 1);
+
+        // Set-up never observes twice: one post, one request.
+        list->setupScreen();
+        QTRY_COMPARE(listRequests(), before + 2);
+        QTRY_VERIFY(idle(list));
+        NotificationCenter::defaultCenter().post(QStringLiteral("refreshTrackGrievanceList"));
+        QTRY_COMPARE(listRequests(), before + 3);
+        QTest::qWait(50);
+        QCOMPARE(listRequests(), before + 3);
+    }
+
+    void aSearchDuringAPullWins()
+    {
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        // The pull's reply comes late, after the search's.
+        service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 400, 1});
+        pull(list);
+        list->tfSearch->setText(pagedNumbers.at(0));
+        list->btnSearchClicked();
+        QTRY_COMPARE(listRequests(), 3);
+        QTRY_COMPARE(rows(list), 1);
+        // Whichever reply came first, the late one changes nothing.
+        QTest::qWait(600);
+        QVERIFY(!list->refreshControl->isRefreshing());
+        QCOMPARE(rows(list), 1);
+        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(0)->lblgrievanceId->text(), pagedNumbers.at(0));
+        QVERIFY(idle(list));
+    }
+
+    void replies_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("banner");
+        QTest::addColumn<int>("shown");
+        const int raw = int(FailureKind::Status);
+        QTest::newRow("good list") << int(FailureKind::None) << 0 << ""
+                                   << "<none>" << 2;
+        QTest::newRow("flag false") << int(FailureKind::ResultFlagFalse) << 0 << ""
+                                    << "Nothing for you" << 0;
+        QTest::newRow("list missing") << raw << 200 << R"({"_resultflag":true,"message":"ok","total_record":4})"
+                                      << "<none>" << 0;
+        QTest::newRow("list of texts") << raw << 200
+                                       << R"({"_resultflag":true,"message":"ok","complantlist":["a"],"total_record":1})"
+                                       << "<none>" << 0;
+        QTest::newRow("list is a text") << raw << 200 << R"({"_resultflag":true,"message":"ok","complantlist":"[]"})"
+                                        << "<none>" << 0;
+        QTest::newRow("500") << raw << 500 << R"({"_resultflag":false,"message":"Server error","errormsg":"E500"})"
+                             << "Server error" << 0;
+        QTest::newRow("503") << raw << 503 << R"({"_resultflag":false,"message":"M503","errormsg":"Try later"})"
+                             << "Try later" << 0;
+    }
+    void replies()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(QString, body);
+        QFETCH(QString, banner);
+        QFETCH(int, shown);
+        const QString user = freshUser();
+        addComplaints(*service, user, 2);
+        if (kind != int(FailureKind::None)) {
+            Failure failure{FailureKind(kind), status, "Nothing for you", {}, 0, -1};
+            if (!body.isEmpty())
+                failure.rawBody = body.toStdString();
+            service->setFailure("get-complaint-list", failure);
+        }
+        auto* list = openList();
+        QCOMPARE(lastBanner(), banner);
+        QCOMPARE(rows(list), shown);
+        QCOMPARE(emptyText(list), shown ? QString() : QString("No Record Found"));
+        QVERIFY(list->viewSearchMain->isVisible());
+    }
+
+    void offlineShowsInternetIssueAndSendsNothing()
+    {
+        const QString user = freshUser();
+        addComplaints(*service, user, 3);
+        Reachability::setOverride(false);
+        auto* list = openList();
+        QCOMPARE(listRequests(), 0);
+        QCOMPARE(lastBanner(), QString("Internet Issue"));
+        QCOMPARE(rows(list), 0);
+        QCOMPARE(emptyText(list), QString("No Record Found"));
+        QVERIFY(list->viewSearchMain->isVisible());
+        picture(QStringLiteral("track-list-empty-phone"));
+
+        // Back online, a pull fills it and the empty view goes.
+        Reachability::setOverride(true);
+        pull(list);
+        QTRY_COMPARE(rows(list), 3);
+        QCOMPARE(emptyText(list), QString());
+
+        // Offline again: the pull ends, the banner says why, the list was emptied by the pull.
+        Reachability::setOverride(false);
+        BannerPresenter::clearHistory();
+        pull(list);
+        QVERIFY(!list->refreshControl->isRefreshing());
+        QCOMPARE(lastBanner(), QString("Internet Issue"));
+        QCOMPARE(rows(list), 0);
+        QCOMPARE(emptyText(list), QString("No Record Found"));
+        QCOMPARE(listRequests(), 1);
+    }
+
+    void rowTexts_data()
+    {
+        QTest::addColumn<QVariantMap>("record");
+        QTest::addColumn<bool>("submitted");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");
+        const QVariantMap none;
+        QTest::newRow("status: submitted") << none << true << "Under Review"
+                                           << "lblstatus"
+                                           << "Under Review";
+        QTest::newRow("status: draft") << none << false << "Draft"
+                                       << "lblstatus"
+                                       << "Saved As Draft";
+        QTest::newRow("victim name trimmed and joined")
+            << QVariantMap{{"victimfirstname", "  Sunita "}, {"victimmiddlename", ""}, {"victimlastname", " Kamble"}}
+            << true << "Pending"
+            << "lblgrievanceBy"
+            << "Sunita Kamble";
+        QTest::newRow("no victim name") << none << true << "Pending"
+                                        << "lblgrievanceBy"
+                                        << "-";
+        QTest::newRow("related to Relief") << QVariantMap{{"grivienceRelatedfor", "Relief"}} << true << "Pending"
+                                           << "lblgrievanceRelatedTo"
+                                           << "Relief";
+        QTest::newRow("related to fir, lower case") << QVariantMap{{"grivienceRelatedfor", "fir"}} << true << "Pending"
+                                                    << "lblgrievanceRelatedTo"
+                                                    << "Charge Sheet";
+        QTest::newRow("related to an id") << QVariantMap{{"grivienceRelatedfor", "2"}} << true << "Pending"
+                                          << "lblgrievanceRelatedTo"
+                                          << "Charge Sheet";
+        QTest::newRow("lodged as NGO") << QVariantMap{{"loadGrivienceAs", "NGO"}} << true << "Pending"
+                                       << "lbllogingGrievanceFor"
+                                       << "NGO";
+        QTest::newRow("lodged as an id") << QVariantMap{{"loadGrivienceAs", "2"}} << true << "Pending"
+                                         << "lbllogingGrievanceFor"
+                                         << "2";
+        QTest::newRow("lodged as nothing") << none << true << "Pending"
+                                           << "lbllogingGrievanceFor"
+                                           << "-";
+        QTest::newRow("FIR number") << QVariantMap{{"firno", " FIR/12 "}} << true << "Pending"
+                                    << "lblfirNo"
+                                    << " FIR/12 ";
+        QTest::newRow("no FIR number") << QVariantMap{{"firno", "  "}} << true << "Pending"
+                                       << "lblfirNo"
+                                       << "-";
+        QTest::newRow("police station") << QVariantMap{{"nearestpolicestation", "Kothrud"}} << true << "Pending"
+                                        << "lblnearestPoliceStation"
+                                        << "Kothrud";
+        QTest::newRow("no address") << none << true << "Pending"
+                                    << "lbladdressOfVictim"
+                                    << "-";
+        QTest::newRow("problem as it is") << QVariantMap{{"griviecedescription", " Not paid "}} << true << "Pending"
+                                          << "lblproblem"
+                                          << " Not paid ";
+        QTest::newRow("no problem, no dash") << none << true << "Pending"
+                                             << "lblproblem"
+                                             << "";
+        QTest::newRow("lodged on") << none << true << "Pending"
+                                   << "lbllogingGrievanceOn"
+                                   << "12-03-2026";
+    }
+    void rowTexts()
+    {
+        QFETCH(QVariantMap, record);
+        QFETCH(bool, submitted);
+        QFETCH(QString, status);
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        const QString user = freshUser();
+        addComplaint(*service, user, submitted, status, record);
+        auto* list = openList();
+        QCOMPARE(rows(list), 1);
+        TrackGrievanceListCell* cell = list->trackGrievanceListDelegateDataSource->cellForRow(0);
+        auto* shown = cell->findChild<QLabel*>(label);
+        QVERIFY(shown);
+        QCOMPARE(shown->text(), text);
+    }
+
+    void complaintNumberIsShownInUpperCase()
+    {
+        TrackGrievanceListCell cell;
+        TrackGrievanceModel model;
+        model.grievanceId = QStringLiteral("grv2026000042");
+        cell.configureTrackGrievanceCell(model);
+        QCOMPARE(cell.lblgrievanceId->text(), QString("GRV2026000042"));
+        model.grievanceId = QStringLiteral("  ");
+        cell.configureTrackGrievanceCell(model);
+        QCOMPARE(cell.lblgrievanceId->text(), QString("-"));
+        // The card: shadow holder, a face with radius 10, a pill as round as it is high.
+        QCOMPARE(cell.viewShadow->shadowOpacity(), 0.3);
+        QCOMPARE(cell.viewShadow->shadowOffset(), QPointF(0, 0));
+        auto* face = qobject_cast<GradientView*>(cell.viewShadow->face());
+        QVERIFY(face);
+        QCOMPARE(face->cornerRadius(), 10.0);
+        cell.viewStatus->resize(80, cell.viewStatus->height() + 1);
+        QCOMPARE(cell.viewStatus->cornerRadius(), cell.viewStatus->height() / 2.0);
+    }
+
+    void aTapOpensTheDetailScreen()
+    {
+        const QString user = freshUser();
+        addComplaints(*service, user, 3);
+        auto* list = openList();
+        const auto stored = service->server().complaints().forUser(user.toStdString());
+        QListView* table = list->tblViewGrievance;
+        const QRect second = table->visualRect(table->model()->index(1, 0));
+        QVERIFY(second.isValid());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
+        if (nav->isInTransition())
+            nav->finishTransition();
+        auto* detail = qobject_cast<GrievancePreviewViewController*>(nav->topViewController());
+        QVERIFY(detail);
+        QCOMPARE(detail->isFromType, GrievancePreviewScreenType::detail);
+        QCOMPARE(detail->id, QString::fromStdString(stored.at(1).id));
+
+        // Without a navigation controller nothing opens.
+        TrackGrievanceListViewController alone;
+        alone.listData = list->listData;
+        alone.openGrievanceDetail(IndexPath{0, 0});
+        QCOMPARE(nav->topViewController(), detail);
+    }
+
+    void tabletPictures()
+    {
+        makeWindow(DeviceProfile::tablet);
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        QCOMPARE(rows(list), 20);
+        picture(QStringLiteral("track-list-tablet"));
+        list->tfSearch->setText(QStringLiteral("GRV-none"));
+        list->btnSearchClicked();
+        QTRY_VERIFY(idle(list) && rows(list) == 0);
+        QCOMPARE(emptyText(list), QString("No Record Found"));
+        picture(QStringLiteral("track-list-empty-tablet"));
+        DeviceGlobals::setOverride(DeviceProfile::phone);
+    }
+};
+
+QTEST_MAIN(TestTrackGrievanceList)
+#include "tst_trackgrievancelist.moc"
