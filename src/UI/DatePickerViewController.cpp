@@ -22,21 +22,6 @@ std::optional<QDateTime> present(const QDateTime& date)
 {
     return date.isValid() ? std::optional<QDateTime>(date) : std::nullopt;
 }
-
-void styleButton(QPushButton* button, const QColor& background, const QFont& font, const QString& title,
-                 const QColor& titleColor)
-{
-    if (!button)
-        return;
-    button->setFont(font);
-    button->setText(title);
-    QColor pressed = titleColor;
-    pressed.setAlphaF(0.4f);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; }"
-                       "QPushButton:pressed { color: %3; }")
-            .arg(background.name(QColor::HexArgb), titleColor.name(QColor::HexArgb), pressed.name(QColor::HexArgb)));
-}
 } // namespace
 
 DatePickerViewController::DatePickerViewController(QWidget* parent) : QWidget(parent)
@@ -114,14 +99,7 @@ void DatePickerViewController::loadContentView()
     row->addWidget(done);
     column->addWidget(bar);
 
-    auto* line = new QWidget(content);
-    line->setObjectName(QStringLiteral("viewBtnsSeparator"));
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, UIColor::customSeparator());
-    line->setPalette(pal);
-    column->addWidget(line);
+    column->addWidget(SheetHost::makeHairline(content, QStringLiteral("viewBtnsSeparator")));
 
     auto* main = new QWidget(content);
     main->setObjectName(QStringLiteral("viewMain"));
@@ -250,9 +228,10 @@ void DatePickerViewController::applyStyle()
     btnDoneTitleColor = UIColor::customBlue();
     btnDoneTitleFont = UIFont::regularValueFont();
 
-    styleButton(m_btnCancel, btnCancelColor, btnCancelTitleFont, btnCancelTitle.value_or(QString()),
-                btnCancelTitleColor);
-    styleButton(m_btnDone, btnDoneColor, btnDoneTitleFont, btnDoneTitle.value_or(QString()), btnDoneTitleColor);
+    SheetHost::styleBarButton(m_btnCancel, btnCancelTitle.value_or(QString()), btnCancelTitleColor, btnCancelTitleFont,
+                              btnCancelColor);
+    SheetHost::styleBarButton(m_btnDone, btnDoneTitle.value_or(QString()), btnDoneTitleColor, btnDoneTitleFont,
+                              btnDoneColor);
     SheetHost::fitBarButton(m_btnCancel, 80, 40);
     SheetHost::fitBarButton(m_btnDone, 80, 40);
     if (m_viewContent)

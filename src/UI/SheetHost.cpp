@@ -4,6 +4,7 @@
 #include "App/SceneDelegate.h"
 #include "App/Window.h"
 #include "Platform/WindowLookup.h"
+#include "UI/Core/ColorPalette.h"
 #include "UI/SafeArea.h"
 
 #include <QApplication>
@@ -38,6 +39,35 @@ QWidget* SheetHost::makeBottomStrip(QWidget* sheet, const QColor& color)
     pal.setColor(QPalette::Window, color);
     strip->setPalette(pal);
     return strip;
+}
+
+QWidget* SheetHost::makeHairline(QWidget* parent, const QString& objectName)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(objectName);
+    line->setFixedHeight(1);
+    line->setBackgroundRole(QPalette::Window);
+    line->setAutoFillBackground(true);
+    QPalette pal = line->palette();
+    pal.setColor(QPalette::Window, UIColor::customSeparator());
+    line->setPalette(pal);
+    return line;
+}
+
+void SheetHost::styleBarButton(QPushButton* button, const QString& title, const QColor& titleColor, const QFont& font,
+                               const QColor& background)
+{
+    if (!button)
+        return;
+    button->setText(title);
+    button->setFont(font);
+    button->setCursor(Qt::PointingHandCursor);
+    QColor pressed = titleColor;
+    pressed.setAlphaF(0.4f);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; }"
+                       "QPushButton:pressed { color: %3; }")
+            .arg(background.name(QColor::HexArgb), titleColor.name(QColor::HexArgb), pressed.name(QColor::HexArgb)));
 }
 
 void SheetHost::fitBarButton(QPushButton* button, int minimumWidth, int height)

@@ -108,22 +108,6 @@ void StringPickerViewController::createButtons()
     connect(done, &QPushButton::clicked, this, [this, done]() { btnDoneTapped(done); });
 }
 
-void StringPickerViewController::styleButton(QPushButton* button, const QString& title, const QColor& titleColor,
-                                             const QFont& font, const QColor& background)
-{
-    if (!button)
-        return;
-    button->setText(title);
-    button->setFont(font);
-    button->setCursor(Qt::PointingHandCursor);
-    QColor pressed = titleColor;
-    pressed.setAlphaF(0.4f);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background-color: %1; color: %2; border: none; }"
-                       "QPushButton:pressed { color: %3; }")
-            .arg(background.name(QColor::HexArgb), titleColor.name(QColor::HexArgb), pressed.name(QColor::HexArgb)));
-}
-
 void StringPickerViewController::present(ViewController* presenter)
 {
     SheetHost::endEditing();
@@ -142,8 +126,9 @@ void StringPickerViewController::present(ViewController* presenter)
         return;
     }
 
-    styleButton(m_btnCancel, m_btnCancelTitle, m_btnCancelTitleColor, m_btnCancelTitleFont, m_btnCancelColor);
-    styleButton(m_btnDone, m_btnDoneTitle, m_btnDoneTitleColor, m_btnDoneTitleFont, m_btnDoneColor);
+    SheetHost::styleBarButton(m_btnCancel, m_btnCancelTitle, m_btnCancelTitleColor, m_btnCancelTitleFont,
+                              m_btnCancelColor);
+    SheetHost::styleBarButton(m_btnDone, m_btnDoneTitle, m_btnDoneTitleColor, m_btnDoneTitleFont, m_btnDoneColor);
     setupPickerContainer();
     addPickerView();
     setupButtonBar();
@@ -229,13 +214,7 @@ void StringPickerViewController::setupButtonBar()
     bar->setFixedHeight(barBtnHeight + 2 * barBtnTopBottomSpacing);
     verticalLayout(container)->insertWidget(0, bar);
     // A hairline between the bar and the wheel.
-    auto* line = new QWidget(container);
-    line->setObjectName(QStringLiteral("viewBtnsSeparator"));
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette pal = line->palette();
-    pal.setColor(QPalette::Window, UIColor::customSeparator());
-    line->setPalette(pal);
+    QWidget* line = SheetHost::makeHairline(container, QStringLiteral("viewBtnsSeparator"));
     verticalLayout(container)->insertWidget(1, line);
     container->setFixedHeight(viewHeight + bar->height() + line->height());
     bar->show();

@@ -79,8 +79,6 @@ public:
 
 private:
     StringPickerViewController() = default;
-    void styleButton(QPushButton* button, const QString& title, const QColor& titleColor, const QFont& font,
-                     const QColor& background);
     void dismissAndReset(QPointer<ViewController> sheet, quint64 showing);
 
     QPointer<ViewController> m_vc;

@@ -2,6 +2,7 @@
 
 #include "UI/Core/ColorPalette.h"
 #include "UI/ImageAssets.h"
+#include "UI/SheetHost.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,13 +35,7 @@ popupTblViewCell::popupTblViewCell(QWidget* parent) : QWidget(parent)
     row->addWidget(imgSelection, 0, Qt::AlignVCenter);
     column->addLayout(row);
     // Rows are parted by a hairline, as in a plain list.
-    auto* separator = new QWidget(this);
-    separator->setObjectName(QStringLiteral("separator"));
-    separator->setFixedHeight(1);
-    separator->setAutoFillBackground(true);
-    QPalette pal = separator->palette();
-    pal.setColor(QPalette::Window, UIColor::customSeparator());
-    separator->setPalette(pal);
+    QWidget* separator = SheetHost::makeHairline(this, QStringLiteral("separator"));
     auto* line = new QHBoxLayout();
     line->setContentsMargins(16, 0, 0, 0);
     line->addWidget(separator);
