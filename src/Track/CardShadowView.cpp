@@ -1,9 +1,11 @@
 #include "Track/CardShadowView.h"
 
+#include "UI/Core/ColorPalette.h"
 #include "UI/GradientView.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +13,29 @@
 CardShadowView::CardShadowView(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+CardShadowView* CardShadowView::makeCard(QWidget* parent, GradientView** face)
+{
+    auto* holder = new CardShadowView(parent);
+    holder->setObjectName(QStringLiteral("viewShadow"));
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    auto* card = new GradientView(holder);
+    card->setObjectName(QStringLiteral("viewCard"));
+    layout->addWidget(card);
+    if (face)
+        *face = card;
+    return holder;
+}
+
+void CardShadowView::styleCard(qreal cornerRadius)
+{
+    setShadow(UIColor::customShadow(), QPointF(0, 0), 0.3);
+    if (auto* card = qobject_cast<GradientView*>(face())) {
+        card->setColors({UIColor::customWhite()});
+        card->setCornerRadius(cornerRadius, 0, Qt::transparent);
+    }
 }
 
 void CardShadowView::setShadow(const QColor& color, const QPointF& offset, qreal opacity, qreal radius)

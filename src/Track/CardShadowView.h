@@ -7,10 +7,19 @@
 // The holder of a card: it draws a soft shadow around its first child (the
 // card's face), following the face's rounded corners. The shadow is drawn
 // within the holder, so its layout margins must leave it room (`margin`).
+class GradientView;
+
 class CardShadowView : public QWidget {
     Q_OBJECT
 public:
     explicit CardShadowView(QWidget* parent = nullptr);
+
+    // A card in its holder: the holder named "viewShadow" and, filling it but for
+    // the shadow's room, the face named "viewCard", which holds the card's contents.
+    static CardShadowView* makeCard(QWidget* parent, GradientView** face);
+    // The app's card look: the palette's shadow, offset zero, opacity 0.3, and a
+    // white face with rounded corners of that radius and no border.
+    void styleCard(qreal cornerRadius);
 
     void setShadow(const QColor& color, const QPointF& offset, qreal opacity, qreal radius = 3);
     QColor shadowColor() const { return m_color; }

@@ -1,6 +1,7 @@
 #include "Track/ListDelegateDataSource.h"
 
 #include "Track/CellItemDelegate.h"
+#include "UI/ViewHelpers.h"
 
 #include <QEvent>
 #include <QListView>
@@ -108,6 +109,24 @@ void ListDelegateDataSource::install(QAbstractItemModel* model, CellItemDelegate
     connect(model, &QAbstractItemModel::dataChanged, cells, &CellItemDelegate::invalidate);
     m_view->viewport()->installEventFilter(new ViewportWatcher(this, [this] { scheduleReport(); }));
     scheduleReport();
+}
+
+void ListDelegateDataSource::updateEmptyBackground(std::function<QWidget*(const QSize& size)> make, bool deferred)
+{
+    if (!m_view)
+        return;
+    if (numberOfRows() > 0) {
+        setBackgroundView(m_view, nullptr);
+        return;
+    }
+    auto show = [this, make = std::move(make)] {
+        if (m_view && numberOfRows() == 0)
+            setBackgroundView(m_view, make(m_view->viewport()->size()));
+    };
+    if (deferred)
+        QTimer::singleShot(0, this, show);
+    else
+        show();
 }
 
 void ListDelegateDataSource::rowsReloaded()

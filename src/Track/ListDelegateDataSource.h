@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QTimer;
 class CellItemDelegate;
@@ -42,6 +44,10 @@ protected:
     QWidget* cellWidgetForRow(int row) const;
     // A reload: every row in view counts as coming into view again.
     void rowsReloaded();
+    // With rows the list's background view goes at once. Without, `make` builds it
+    // at the view's size: now, or on the next turn of the event loop when deferred
+    // (and only if the list is still empty then).
+    void updateEmptyBackground(std::function<QWidget*(const QSize& size)> make, bool deferred);
 
 private:
     void scheduleReport();

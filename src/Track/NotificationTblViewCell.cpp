@@ -3,6 +3,7 @@
 #include "App/Core/DateConverter.h"
 #include "Track/CardShadowView.h"
 #include "Track/Core/NotificationModel.h"
+#include "Track/LabelStyle.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
 #include "UI/GradientView.h"
@@ -15,13 +16,6 @@
 #include <algorithm>
 
 namespace {
-void setTextColor(QLabel* label, const QColor& color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-
 constexpr int kIconSide = 16;
 } // namespace
 
@@ -41,17 +35,9 @@ void NotificationTblViewCell::buildViews()
 {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(10, 0, 10, 0);
-    viewShadow = new CardShadowView(this);
-    viewShadow->setObjectName(QStringLiteral("viewShadow"));
+    GradientView* face = nullptr;
+    viewShadow = CardShadowView::makeCard(this, &face);
     root->addWidget(viewShadow);
-
-    auto* shadowLayout = new QVBoxLayout(viewShadow);
-    // Room for the shadow around the face.
-    shadowLayout->setContentsMargins(CardShadowView::margin, CardShadowView::margin, CardShadowView::margin,
-                                     CardShadowView::margin);
-    auto* face = new GradientView(viewShadow);
-    face->setObjectName(QStringLiteral("viewCard"));
-    shadowLayout->addWidget(face);
 
     auto* card = new QVBoxLayout(face);
     card->setContentsMargins(16, 14, 16, 14);
@@ -82,21 +68,17 @@ void NotificationTblViewCell::buildViews()
 
 void NotificationTblViewCell::setupShadow()
 {
-    viewShadow->setShadow(UIColor::customShadow(), QPointF(0, 0), 0.3);
-    if (auto* face = qobject_cast<GradientView*>(viewShadow->face())) {
-        face->setColors({UIColor::customWhite()});
-        face->setCornerRadius(12, 0, Qt::transparent);
-    }
+    viewShadow->styleCard(12);
 }
 
 void NotificationTblViewCell::setupFonts()
 {
     lblTitle->setFont(UIFont::boldValueFont());
-    setTextColor(lblTitle, UIColor::customDarkBlueGradient());
+    LabelStyle::setTextColor(lblTitle, UIColor::customDarkBlueGradient());
     lblDesc->setFont(UIFont::regularValueFont());
-    setTextColor(lblDesc, UIColor::customBlack());
+    LabelStyle::setTextColor(lblDesc, UIColor::customBlack());
     lblDate->setFont(UIFont::regularTitleFont());
-    setTextColor(lblDate, UIColor::customBlue());
+    LabelStyle::setTextColor(lblDate, UIColor::customBlue());
 }
 
 void NotificationTblViewCell::configureNotification(const NotificationModel& model)

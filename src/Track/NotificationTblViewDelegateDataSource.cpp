@@ -6,7 +6,6 @@
 #include "UI/ViewHelpers.h"
 
 #include <QListView>
-#include <QTimer>
 
 NotificationTblViewDelegateDataSource::NotificationTblViewDelegateDataSource(const QList<NotificationModel>& list,
                                                                              QListView* tblView,
@@ -43,22 +42,13 @@ void NotificationTblViewDelegateDataSource::setList(const QList<NotificationMode
 
 void NotificationTblViewDelegateDataSource::updateEmptyState()
 {
-    QListView* table = scrlView();
-    if (!table)
-        return;
-    if (m_model->rowCount() > 0) {
-        setBackgroundView(table, nullptr);
-        return;
-    }
-    // Sized once the table has its final size; rows that came meanwhile win.
-    QTimer::singleShot(0, this, [this] {
-        QListView* view = scrlView();
-        if (!view || m_model->rowCount() > 0)
-            return;
-        const QSize size = view->viewport()->size();
-        setBackgroundView(view, makePullToRefreshView(localizedString(QStringLiteral("No Record Found")), size.width(),
-                                                      size.height()));
-    });
+    // Sized once the table has its final size.
+    updateEmptyBackground(
+        [](const QSize& size) {
+            return makePullToRefreshView(localizedString(QStringLiteral("No Record Found")), size.width(),
+                                         size.height());
+        },
+        true);
 }
 
 NotificationTblViewCell* NotificationTblViewDelegateDataSource::cellForRow(int row) const

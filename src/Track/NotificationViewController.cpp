@@ -1,8 +1,9 @@
 #include "Track/NotificationViewController.h"
-#include "Track/ListDelegateDataSource.h"
 
 #include "App/AppStoryboard.h"
 #include "App/Core/Localization.h"
+#include "Track/ListDelegateDataSource.h"
+#include "Track/ListLoading.h"
 #include "Track/NotificationTblViewDelegateDataSource.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/CustomActivityIndicator.h"
@@ -53,29 +54,19 @@ void NotificationViewController::setupScreen()
 
 void NotificationViewController::setupRefreshControl()
 {
-    auto* control = new RefreshControl();
-    control->setTitle(localizedString(QStringLiteral("Pull to Refresh")));
-    addRefreshControl(tblView, control, this, [this] { pullToRefreshCalled(); });
-    refreshControl = control;
+    refreshControl = ListLoading::addPullToRefresh(tblView, this, [this] { pullToRefreshCalled(); });
 }
 
 void NotificationViewController::loadNotifications()
 {
-    if (!isPullToRefresh)
-        CustomActivityIndicator::shared().show(this);
+    ListLoading::begin(this, isPullToRefresh);
     webserviceModel.offset = offset;
     notificationsReceived(NotificationResponseModel(webserviceModel.notificationReply()));
 }
 
 void NotificationViewController::notificationsReceived(const std::optional<NotificationResponseModel>& reply)
 {
-    if (isPullToRefresh) {
-        isPullToRefresh = false;
-        if (refreshControl)
-            refreshControl->endRefreshing();
-    } else {
-        CustomActivityIndicator::shared().hide(this);
-    }
+    ListLoading::end(this, isPullToRefresh, refreshControl);
     if (reply) {
         totalCount = reply->totalCount;
         if (offset == 1)

@@ -5,6 +5,7 @@
 #include "App/Core/StringHelpers.h"
 #include "Track/CardShadowView.h"
 #include "Track/Core/TrackGrievanceModel.h"
+#include "Track/LabelStyle.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
 #include "UI/GradientView.h"
@@ -17,13 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-void setTextColor(QLabel* label, const QColor& color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-
 // The value itself unless it is blank, then "-".
 QString orDash(const QString& value)
 {
@@ -91,17 +85,9 @@ void TrackGrievanceListCell::buildViews()
 
     auto* mainLayout = new QVBoxLayout(viewMain);
     mainLayout->setContentsMargins(10, 2, 10, 2);
-    viewShadow = new CardShadowView(viewMain);
-    viewShadow->setObjectName(QStringLiteral("viewShadow"));
+    GradientView* face = nullptr;
+    viewShadow = CardShadowView::makeCard(viewMain, &face);
     mainLayout->addWidget(viewShadow);
-
-    auto* shadowLayout = new QVBoxLayout(viewShadow);
-    // Room for the shadow around the face.
-    shadowLayout->setContentsMargins(CardShadowView::margin, CardShadowView::margin, CardShadowView::margin,
-                                     CardShadowView::margin);
-    auto* face = new GradientView(viewShadow);
-    face->setObjectName(QStringLiteral("viewCard"));
-    shadowLayout->addWidget(face);
 
     auto* card = new QVBoxLayout(face);
     card->setContentsMargins(16, 14, 16, 16);
@@ -151,11 +137,7 @@ void TrackGrievanceListCell::buildViews()
 
 void TrackGrievanceListCell::setupCardStyle()
 {
-    viewShadow->setShadow(UIColor::customShadow(), QPointF(0, 0), 0.3);
-    if (auto* face = qobject_cast<GradientView*>(viewShadow->face())) {
-        face->setColors({UIColor::customWhite()});
-        face->setCornerRadius(10, 0, Qt::transparent);
-    }
+    viewShadow->styleCard(10);
     increaseHeightConstraintsOnPad(viewStatus, 20);
     viewStatus->setColors({UIColor::customLightSkyBlue()});
     viewStatus->setCornerRadius(viewStatus->height() / 2.0);
@@ -177,16 +159,16 @@ bool TrackGrievanceListCell::eventFilter(QObject* watched, QEvent* event)
 void TrackGrievanceListCell::setupFonts()
 {
     lblgrievanceId->setFont(UIFont::regularLargeFont());
-    setTextColor(lblgrievanceId, UIColor::customGreen());
+    LabelStyle::setTextColor(lblgrievanceId, UIColor::customGreen());
     lblstatus->setFont(UIFont::regularValueFont());
-    setTextColor(lblstatus, UIColor::darkBlue());
+    LabelStyle::setTextColor(lblstatus, UIColor::darkBlue());
     for (QLabel* caption : std::as_const(lblTitleCollection)) {
         caption->setFont(UIFont::regularSmallFont());
-        setTextColor(caption, QColor(142, 142, 147)); // the system grey
+        LabelStyle::setTextColor(caption, QColor(142, 142, 147)); // the system grey
     }
     for (QLabel* value : std::as_const(lblValueCollection)) {
         value->setFont(UIFont::regularTitleFont());
-        setTextColor(value, UIColor::customBlack());
+        LabelStyle::setTextColor(value, UIColor::customBlack());
         value->clear();
     }
 }

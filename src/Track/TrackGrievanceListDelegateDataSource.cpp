@@ -42,16 +42,11 @@ void TrackGrievanceListDelegateDataSource::setArrSource(const QList<TrackGrievan
 
 void TrackGrievanceListDelegateDataSource::updateEmptyState()
 {
-    QListView* table = scrlView();
-    if (!table)
-        return;
-    if (m_model->rowCount() > 0) {
-        setBackgroundView(table, nullptr);
-        return;
-    }
-    const QSize size = table->viewport()->size();
-    setBackgroundView(table,
-                      makeNoDataView(localizedString(QStringLiteral("No Record Found")), size.width(), size.height()));
+    updateEmptyBackground(
+        [](const QSize& size) {
+            return makeNoDataView(localizedString(QStringLiteral("No Record Found")), size.width(), size.height());
+        },
+        false);
 }
 
 TrackGrievanceListCell* TrackGrievanceListDelegateDataSource::cellForRow(int row) const

@@ -1,5 +1,4 @@
 #include "Track/TrackGrievanceListViewController.h"
-#include "Track/ListDelegateDataSource.h"
 
 #include "App/AppStoryboard.h"
 #include "App/Core/AppConfig.h"
@@ -12,6 +11,9 @@
 #include "Platform/Core/Reachability.h"
 #include "Platform/NavigationController.h"
 #include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
+#include "Track/LabelStyle.h"
+#include "Track/ListDelegateDataSource.h"
+#include "Track/ListLoading.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
 #include "UI/ClassName.h"
 #include "UI/Core/ColorPalette.h"
@@ -36,13 +38,6 @@ namespace {
 constexpr int kSearchFieldHeight = 36;
 constexpr int kSearchIconSide = 18;
 
-void setTextColor(QWidget* widget, const QColor& color)
-{
-    QPalette pal = widget->palette();
-    pal.setColor(QPalette::WindowText, color);
-    pal.setColor(QPalette::Text, color);
-    widget->setPalette(pal);
-}
 } // namespace
 
 TrackGrievanceListViewController::TrackGrievanceListViewController(QWidget* parent) : HeaderViewController(parent)
@@ -173,7 +168,7 @@ void TrackGrievanceListViewController::setupViews()
 void TrackGrievanceListViewController::setupSearchLabel()
 {
     lblComplainNoStatic->setFont(UIFont::boldValueFont());
-    setTextColor(lblComplainNoStatic, UIColor::lightBlue());
+    LabelStyle::setTextColor(lblComplainNoStatic, UIColor::lightBlue());
     lblComplainNoStatic->setText(localizedString(QStringLiteral("Grievance Number")));
 }
 
@@ -187,21 +182,17 @@ void TrackGrievanceListViewController::setupSearchIcon()
 void TrackGrievanceListViewController::setupSearchTextField()
 {
     tfSearch->setFont(UIFont::regularValueFont());
-    setTextColor(tfSearch, UIColor::customBlack());
+    LabelStyle::setTextColor(tfSearch, UIColor::customBlack());
 }
 
 void TrackGrievanceListViewController::setupRefreshControl()
 {
-    auto* control = new RefreshControl();
-    control->setTitle(localizedString(QStringLiteral("Pull to Refresh")));
-    addRefreshControl(tblViewGrievance, control, this, [this] { pullToRefreshCalled(); });
-    refreshControl = control;
+    refreshControl = ListLoading::addPullToRefresh(tblViewGrievance, this, [this] { pullToRefreshCalled(); });
 }
 
 void TrackGrievanceListViewController::loadGrievanceList()
 {
-    if (!isPullToRefresh)
-        CustomActivityIndicator::shared().show(this);
+    ListLoading::begin(this, isPullToRefresh);
     webserviceModel.grievanceId = searchGrievanceId;
     webserviceModel.pageOffset = QString::number(m_pager.offset());
     const QString key = EncryptionModel::makeRequestKey();
@@ -235,13 +226,7 @@ void TrackGrievanceListViewController::replyArrived(quint64 ticket,
 
 void TrackGrievanceListViewController::endBusyState()
 {
-    if (isPullToRefresh) {
-        isPullToRefresh = false;
-        if (refreshControl)
-            refreshControl->endRefreshing();
-    } else {
-        CustomActivityIndicator::shared().hide(this);
-    }
+    ListLoading::end(this, isPullToRefresh, refreshControl);
 }
 
 void TrackGrievanceListViewController::grievanceListReceived(const std::optional<TrackGrievanceResponseModel>& reply)

@@ -1,11 +1,11 @@
+#include "ListTestWindow.h"
+
 #include "App/AppStoryboard.h"
 #include "App/Core/DateConverter.h"
 #include "App/Core/DeviceGlobals.h"
 #include "App/Core/Localization.h"
-#include "App/Window.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/Core/Clock.h"
-#include "Screenshot.h"
 #include "Track/CardShadowView.h"
 #include "Track/NotificationTblViewCell.h"
 #include "Track/NotificationTblViewDelegateDataSource.h"
@@ -14,7 +14,6 @@
 #include "UI/GradientView.h"
 #include "UI/HeaderView.h"
 #include "UI/RefreshControl.h"
-#include "UI/UICustomNavigationController.h"
 #include "UI/ViewHelpers.h"
 
 #include <QLabel>
@@ -26,23 +25,14 @@
 class TestNotificationList : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<Window> window;
-    UICustomNavigationController* nav = nullptr;
+    ListTestWindow screen;
     QDateTime now;
 
-    void makeWindow(DeviceProfile profile)
-    {
-        window.reset();
-        DeviceGlobals::setOverride(profile);
-        window = std::make_unique<Window>();
-        nav = new UICustomNavigationController(new ViewController);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-    }
+    void makeWindow(DeviceProfile profile) { screen.make(profile); }
     NotificationViewController* openList()
     {
         auto* list = instantiateFromStoryboard<NotificationViewController>(AppStoryboard::notification);
-        nav->push(list, false);
+        screen.nav->push(list, false);
         [&] { QTRY_VERIFY(list->isVisible() && list->delegateDataSource); }();
         return list;
     }
@@ -53,12 +43,6 @@ private:
         QWidget* background = backgroundView(list->tblView);
         auto* label = background ? qobject_cast<QLabel*>(viewWithTag(background, 100)) : nullptr;
         return label ? label->text() : QString();
-    }
-    void picture(const QString& name)
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        Screenshot::save(window.get(), name);
     }
 
 private slots:
@@ -76,8 +60,7 @@ private slots:
     }
     void cleanup()
     {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screen.close();
         Clock::setOverride({});
         DeviceGlobals::setOverride(std::nullopt);
     }
@@ -107,7 +90,7 @@ private slots:
         NotificationTblViewCell* cell = list->delegateDataSource->cellForRow(0);
         QCOMPARE(cell->viewShadow->shadowOpacity(), 0.3);
         QCOMPARE(qobject_cast<GradientView*>(cell->viewShadow->face())->cornerRadius(), 12.0);
-        picture(QStringLiteral("notifications-phone"));
+        screen.picture(QStringLiteral("notifications-phone"));
     }
 
     void pullShowsThemAgainDatedNow()
@@ -127,8 +110,8 @@ private slots:
         auto* list = openList();
         const QRect first = list->tblView->visualRect(list->tblView->model()->index(0, 0));
         QTest::mouseClick(list->tblView->viewport(), Qt::LeftButton, {}, first.center());
-        QCOMPARE(nav->topViewController(), list);
-        QCOMPARE(nav->viewControllers().size(), 2);
+        QCOMPARE(screen.nav->topViewController(), list);
+        QCOMPARE(screen.nav->viewControllers().size(), 2);
     }
 
     void anEmptyReplyShowsThePullHint()
@@ -138,7 +121,7 @@ private slots:
         QCOMPARE(rows(list), 0);
         QTRY_COMPARE(emptyText(list), QString("No Record Found"));
         QCOMPARE(backgroundView(list->tblView)->size(), list->tblView->viewport()->size());
-        picture(QStringLiteral("notifications-empty-phone"));
+        screen.picture(QStringLiteral("notifications-empty-phone"));
         // A pull brings the entries back and the hint goes.
         list->pullToRefreshCalled();
         QCOMPARE(rows(list), 5);
@@ -163,10 +146,10 @@ private slots:
         makeWindow(DeviceProfile::tablet);
         auto* list = openList();
         QCOMPARE(rows(list), 5);
-        picture(QStringLiteral("notifications-tablet"));
+        screen.picture(QStringLiteral("notifications-tablet"));
         list->notificationsReceived(NotificationResponseModel({}));
         QTRY_COMPARE(emptyText(list), QString("No Record Found"));
-        picture(QStringLiteral("notifications-empty-tablet"));
+        screen.picture(QStringLiteral("notifications-empty-tablet"));
     }
 };
 

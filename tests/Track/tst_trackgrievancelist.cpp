@@ -1,16 +1,15 @@
+#include "ListTestWindow.h"
 #include "TrackTestData.h"
 
 #include "App/AppStoryboard.h"
 #include "App/Core/BannerPresenter.h"
 #include "App/Core/DeviceGlobals.h"
 #include "App/Core/Localization.h"
-#include "App/Window.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/Core/CredentialStore.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/Core/Reachability.h"
 #include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
-#include "Screenshot.h"
 #include "Track/CardShadowView.h"
 #include "Track/TrackGrievanceListCell.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
@@ -19,7 +18,6 @@
 #include "UI/GradientView.h"
 #include "UI/HeaderView.h"
 #include "UI/RefreshControl.h"
-#include "UI/UICustomNavigationController.h"
 #include "UI/ViewHelpers.h"
 
 #include <QLabel>
@@ -39,21 +37,12 @@ class TestTrackGrievanceList : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<DevServiceFixture> service;
-    std::unique_ptr<Window> window;
-    UICustomNavigationController* nav = nullptr;
+    ListTestWindow screen;
     QString pagedUser; // 45 grievances
     QStringList pagedNumbers;
     int userCount = 0;
 
-    void makeWindow(DeviceProfile profile)
-    {
-        window.reset();
-        DeviceGlobals::setOverride(profile);
-        window = std::make_unique<Window>();
-        nav = new UICustomNavigationController(new ViewController);
-        window->setRootViewController(nav);
-        window->makeKeyAndVisible();
-    }
+    void makeWindow(DeviceProfile profile) { screen.make(profile); }
 
     // A user of their own, logged in, with the given grievances.
     QString freshUser() { return logIn(*service, QStringLiteral("track%1@example.org").arg(++userCount)); }
@@ -61,7 +50,7 @@ private:
     TrackGrievanceListViewController* openList(bool waitForReply = true)
     {
         auto* list = instantiateFromStoryboard<TrackGrievanceListViewController>(AppStoryboard::trackGrievanceList);
-        nav->push(list, false);
+        screen.nav->push(list, false);
         [&] { QTRY_VERIFY(list->isVisible()); }();
         if (waitForReply)
             [&] { QTRY_VERIFY(list->trackGrievanceListDelegateDataSource && idle(list)); }();
@@ -91,13 +80,6 @@ private:
         const auto& history = BannerPresenter::history();
         return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
     }
-    // Pending layout passes run before a picture is taken.
-    void picture(const QString& name)
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        Screenshot::save(window.get(), name);
-    }
     static void pull(TrackGrievanceListViewController* list)
     {
         list->refreshControl->pull(list->refreshControl->pullThreshold());
@@ -117,7 +99,7 @@ private slots:
     }
     void cleanupTestCase()
     {
-        window.reset();
+        screen.close();
         logOut();
         DeviceGlobals::setOverride(std::nullopt);
     }
@@ -130,8 +112,7 @@ private slots:
     }
     void cleanup()
     {
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screen.close();
         Reachability::setOverride(std::nullopt);
     }
 
@@ -161,7 +142,7 @@ private slots:
         QCOMPARE(list->totalCount(), 45);
         QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(0)->lblgrievanceId->text(),
                  pagedNumbers.last());
-        picture(QStringLiteral("track-list-phone"));
+        screen.picture(QStringLiteral("track-list-phone"));
     }
 
     void pagesFollowAsTheListEndComesIntoView()
@@ -385,7 +366,7 @@ private slots:
         QCOMPARE(rows(list), 0);
         QCOMPARE(emptyText(list), QString("No Record Found"));
         QVERIFY(list->viewSearchMain->isVisible());
-        picture(QStringLiteral("track-list-empty-phone"));
+        screen.picture(QStringLiteral("track-list-empty-phone"));
 
         // Back online, a pull fills it and the empty view goes.
         Reachability::setOverride(true);
@@ -513,9 +494,9 @@ private slots:
         const QRect second = table->visualRect(table->model()->index(1, 0));
         QVERIFY(second.isValid());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
-        if (nav->isInTransition())
-            nav->finishTransition();
-        auto* detail = qobject_cast<GrievancePreviewViewController*>(nav->topViewController());
+        if (screen.nav->isInTransition())
+            screen.nav->finishTransition();
+        auto* detail = qobject_cast<GrievancePreviewViewController*>(screen.nav->topViewController());
         QVERIFY(detail);
         QCOMPARE(detail->isFromType, GrievancePreviewScreenType::detail);
         QCOMPARE(detail->id, QString::fromStdString(stored.at(1).id));
@@ -524,7 +505,7 @@ private slots:
         TrackGrievanceListViewController alone;
         alone.listData = list->listData;
         alone.openGrievanceDetail(IndexPath{0, 0});
-        QCOMPARE(nav->topViewController(), detail);
+        QCOMPARE(screen.nav->topViewController(), detail);
     }
 
     void tabletPictures()
@@ -533,12 +514,12 @@ private slots:
         logIn(*service, QStringLiteral("paged@example.org"));
         auto* list = openList();
         QCOMPARE(rows(list), 20);
-        picture(QStringLiteral("track-list-tablet"));
+        screen.picture(QStringLiteral("track-list-tablet"));
         list->tfSearch->setText(QStringLiteral("GRV-none"));
         list->btnSearchClicked();
         QTRY_VERIFY(idle(list) && rows(list) == 0);
         QCOMPARE(emptyText(list), QString("No Record Found"));
-        picture(QStringLiteral("track-list-empty-tablet"));
+        screen.picture(QStringLiteral("track-list-empty-tablet"));
         DeviceGlobals::setOverride(DeviceProfile::phone);
     }
 };

@@ -1,19 +1,13 @@
 #include "Track/Core/NotificationResponseModel.h"
 
 #include "App/Core/Converters.h"
+#include "Track/Core/ReplyList.h"
 
 NotificationResponseModel::NotificationResponseModel(const QVariantMap& dict)
     : resultFlag(anyToBool(dict.value(QStringLiteral("_resultflag")))),
       message(anyToString(dict.value(QStringLiteral("message")))),
       totalCount(anyToInt(dict.value(QStringLiteral("TotalCount"))))
 {
-    const QVariant items = dict.value(QStringLiteral("notifications"));
-    if (items.typeId() != QMetaType::QVariantList)
-        return;
-    const QVariantList elements = items.toList();
-    for (const QVariant& item : elements)
-        if (item.typeId() != QMetaType::QVariantMap)
-            return;
-    for (const QVariant& item : elements)
-        list.append(NotificationModel(item.toMap()));
+    for (const QVariantMap& entry : ReplyList::dictionaries(dict.value(QStringLiteral("notifications"))))
+        list.append(NotificationModel(entry));
 }
