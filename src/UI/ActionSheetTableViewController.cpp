@@ -21,16 +21,12 @@ ActionSheetTableViewController::ActionSheetTableViewController(QWidget* parent)
 
 ActionSheetTableviewControllerDelegate* ActionSheetTableViewController::delegateAlert() const
 {
-    if (m_delegateIsObject && !m_delegateObject)
-        return nullptr;
-    return m_delegate;
+    return m_delegate.get();
 }
 
 void ActionSheetTableViewController::setDelegateAlert(ActionSheetTableviewControllerDelegate* delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject*>(delegate);
-    m_delegateIsObject = m_delegateObject != nullptr;
+    m_delegate.set(delegate);
 }
 
 int ActionSheetTableViewController::preferredContentHeight() const

@@ -3,6 +3,7 @@
 #include "Platform/AlertController.h"
 #include "Platform/TableView.h"
 #include "Platform/ViewController.h"
+#include "UI/WeakDelegate.h"
 
 #include <QColor>
 #include <QPointer>
@@ -46,7 +47,5 @@ public:
 
 private:
     TableView* m_tableView;
-    ActionSheetTableviewControllerDelegate* m_delegate = nullptr;
-    QPointer<QObject> m_delegateObject;
-    bool m_delegateIsObject = false;
+    WeakDelegate<ActionSheetTableviewControllerDelegate> m_delegate;
 };

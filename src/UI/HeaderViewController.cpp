@@ -42,16 +42,12 @@ HeaderViewController::~HeaderViewController() = default;
 
 HeaderViewTextFieldDelegate* HeaderViewController::tfDelegate() const
 {
-    if (m_tfDelegateIsObject && !m_tfDelegateObject)
-        return nullptr;
-    return m_tfDelegate;
+    return m_tfDelegate.get();
 }
 
 void HeaderViewController::setTfDelegate(HeaderViewTextFieldDelegate* delegate)
 {
-    m_tfDelegate = delegate;
-    m_tfDelegateObject = dynamic_cast<QObject*>(delegate);
-    m_tfDelegateIsObject = m_tfDelegateObject != nullptr;
+    m_tfDelegate.set(delegate);
 }
 
 void HeaderViewController::viewDidLoad()

@@ -2,6 +2,7 @@
 
 #include "Platform/ViewController.h"
 #include "UI/HeaderView.h"
+#include "UI/WeakDelegate.h"
 
 #include <QPointer>
 
@@ -55,7 +56,5 @@ public:
 private:
     void setButtonImage(QToolButton* button, const QString& imageName, int insets);
 
-    QPointer<QObject> m_tfDelegateObject;
-    HeaderViewTextFieldDelegate* m_tfDelegate = nullptr;
-    bool m_tfDelegateIsObject = false;
+    WeakDelegate<HeaderViewTextFieldDelegate> m_tfDelegate;
 };

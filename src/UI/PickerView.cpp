@@ -34,17 +34,13 @@ PickerView::~PickerView() = default;
 
 void PickerView::setDataSource(PickerViewDataSource* dataSource)
 {
-    m_dataSource = dataSource;
-    m_dataSourceObject = dynamic_cast<QObject*>(dataSource);
-    m_dataSourceIsObject = m_dataSourceObject != nullptr;
+    m_dataSource.set(dataSource);
     reloadAllComponents();
 }
 
 PickerViewDataSource* PickerView::dataSource() const
 {
-    if (m_dataSourceIsObject && !m_dataSourceObject)
-        return nullptr;
-    return m_dataSource;
+    return m_dataSource.get();
 }
 
 void PickerView::reloadAllComponents()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/WeakDelegate.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -55,9 +57,7 @@ private:
     void userSelect(int component, int row);
     qreal bandCentre() const { return height() / 2.0; }
 
-    PickerViewDataSource* m_dataSource = nullptr;
-    QPointer<QObject> m_dataSourceObject;
-    bool m_dataSourceIsObject = false;
+    WeakDelegate<PickerViewDataSource> m_dataSource;
     QList<Column> m_columns;
 
     int m_dragComponent = -1;

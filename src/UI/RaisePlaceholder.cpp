@@ -86,16 +86,12 @@ RaisePlaceholder::~RaisePlaceholder()
 
 RaisePlaceholderDelegate* RaisePlaceholder::raisePlaceholderDelegate() const
 {
-    if (m_delegateIsObject && !m_delegateObject)
-        return nullptr;
-    return m_delegate;
+    return m_delegate.get();
 }
 
 void RaisePlaceholder::setRaisePlaceholderDelegate(RaisePlaceholderDelegate* delegate)
 {
-    m_delegate = delegate;
-    m_delegateObject = dynamic_cast<QObject*>(delegate);
-    m_delegateIsObject = m_delegateObject != nullptr;
+    m_delegate.set(delegate);
 }
 
 void RaisePlaceholder::setUnderLineColor(const QColor& color)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/RaisePlaceholderDelegate.h"
+#include "UI/WeakDelegate.h"
 
 #include <QColor>
 #include <QLineEdit>
@@ -109,9 +110,7 @@ private:
     void setLabelAlpha(qreal alpha);
     void animateLabel(qreal target, std::function<void()> completion);
 
-    QPointer<QObject> m_delegateObject;
-    RaisePlaceholderDelegate* m_delegate = nullptr;
-    bool m_delegateIsObject = false;
+    WeakDelegate<RaisePlaceholderDelegate> m_delegate;
 
     double m_animationDuration = 0.5;
     QColor m_subjectColor;
