@@ -9,6 +9,7 @@
 #include "App/LaunchSequence.h"
 #include "Home/DashboardTabViewController.h"
 #include "Home/DashboardViewController.h"
+#include "Home/WebEngineStartup.h"
 #include "Home/WebViewViewController.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/Core/Reachability.h"
@@ -29,21 +30,6 @@
 #include <cstdio>
 
 namespace {
-
-void prepareWebEngine()
-{
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    const auto add = [&flags](const QByteArray& flag) {
-        if (!flags.contains(flag))
-            flags.append(flags.isEmpty() ? flag : ' ' + flag);
-    };
-    if (geteuid() == 0)
-        add("--no-sandbox");
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        add("--disable-gpu");
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-}
 
 void spin(int ms)
 {
@@ -127,7 +113,8 @@ bool visitAboutUs(UICustomNavigationController* navigation, DashboardViewControl
 
 int main(int argc, char* argv[])
 {
-    prepareWebEngine();
+    WebEngineStartup::prepare();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("GrievanceHelpline"));
     QApplication::setApplicationName(QStringLiteral("bench_webview"));

@@ -4,6 +4,7 @@
 #include "App/Core/Bundle.h"
 #include "App/Core/Localization.h"
 #include "App/Core/Log.h"
+#include "Home/HomeStyle.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
 #include "UI/HeaderView.h"
@@ -20,24 +21,6 @@
 #include <QVBoxLayout>
 
 REGISTER_SCREEN(AppStoryboard::contactUs, ContactUsViewController)
-
-namespace {
-void styleLabel(QLabel* label, const QColor& color, const QFont& font)
-{
-    QPalette text = label->palette();
-    text.setColor(QPalette::WindowText, color);
-    label->setPalette(text);
-    label->setFont(font);
-}
-
-void fillBackground(QWidget* view, const QColor& color)
-{
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
-    view->setAutoFillBackground(true);
-}
-} // namespace
 
 ContactUsViewController::ContactUsViewController(QWidget* parent) : HeaderViewController(parent)
 {
@@ -87,7 +70,7 @@ void ContactUsViewController::loadView()
 
     viewScrlViewMain = new QWidget;
     viewScrlViewMain->setObjectName(QStringLiteral("viewScrlViewMain"));
-    fillBackground(viewScrlViewMain, UIColor::customLightBackground());
+    HomeStyle::fillBackground(viewScrlViewMain, UIColor::customLightBackground());
     auto* content = new QVBoxLayout(viewScrlViewMain);
     content->setObjectName(QStringLiteral("changeConstraint"));
     content->setContentsMargins(16, 20, 16, 20);
@@ -98,7 +81,7 @@ void ContactUsViewController::loadView()
     shadowBox->setContentsMargins(0, 0, 0, 0);
     auto* card = new QWidget(viewShadow);
     card->setObjectName(QStringLiteral("viewCard"));
-    fillBackground(card, UIColor::customWhite());
+    HomeStyle::fillBackground(card, UIColor::customWhite());
     shadowBox->addWidget(card);
     auto* lines = new QVBoxLayout(card);
     lines->setContentsMargins(20, 20, 20, 20);
@@ -158,17 +141,17 @@ void ContactUsViewController::setupShadow()
     applyCardShadow(viewShadow, UIColor::customShadow(), QPointF(0, 0), 0.3, 6);
     if (QWidget* card = viewShadow->findChild<QWidget*>(QStringLiteral("viewCard")))
         setCornerRadius(card, 16, 0, Qt::transparent);
-    fillBackground(viewSeparator, UIColor::customSeparator());
+    HomeStyle::fillBackground(viewSeparator, UIColor::customSeparator());
 }
 
 void ContactUsViewController::setupLabels()
 {
-    styleLabel(lblContactMinistry, UIColor::customDarkBlueGradient(), UIFont::boldLargeFont());
-    styleLabel(lblOfficerToBeContacted, UIColor::customBlack(), UIFont::regularMediumFont());
-    styleLabel(lblOfficerName, UIColor::customBlack(), UIFont::boldMediumFont());
-    styleLabel(lblAddress, UIColor::customBlack(), UIFont::regularValueFont());
-    styleLabel(lblPhoneNo, UIColor::customBlack(), UIFont::regularValueFont());
-    styleLabel(lblEmail, UIColor::customBlack(), UIFont::regularValueFont());
+    HomeStyle::styleLabel(lblContactMinistry, UIColor::customDarkBlueGradient(), UIFont::boldLargeFont());
+    HomeStyle::styleLabel(lblOfficerToBeContacted, UIColor::customBlack(), UIFont::regularMediumFont());
+    HomeStyle::styleLabel(lblOfficerName, UIColor::customBlack(), UIFont::boldMediumFont());
+    HomeStyle::styleLabel(lblAddress, UIColor::customBlack(), UIFont::regularValueFont());
+    HomeStyle::styleLabel(lblPhoneNo, UIColor::customBlack(), UIFont::regularValueFont());
+    HomeStyle::styleLabel(lblEmail, UIColor::customBlack(), UIFont::regularValueFont());
     lblOfficerName->setText(lblOfficerName->text().toUpper());
     lblPhoneNo->setCursor(Qt::PointingHandCursor);
     lblPhoneNo->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "Home/CustomTabBarController.h"
 
+#include "Home/HomeStyle.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/Core/NotificationCenter.h"
 #include "Platform/ImageView.h"
@@ -29,21 +30,6 @@ public:
     explicit TabBarScrollArea(QWidget* parent) : QScrollArea(parent) {}
     void setInsets(const QMarginsF& insets) { setViewportMargins(insets.toMargins()); }
 };
-
-void fillBackground(QWidget* view, const QColor& color)
-{
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
-    view->setAutoFillBackground(true);
-}
-
-void setTextColor(QLabel* label, const QColor& color)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    label->setPalette(palette);
-}
 
 bool isInteger(const QVariant& value)
 {
@@ -94,14 +80,13 @@ CustomTabBarController::~CustomTabBarController()
     notificationCenter().removeObserver(this);
     if (!m_addTabToView)
         return;
+    // Every view leaves the host's face. What the bar made goes with it; the tab screens and
+    // the host's own views stay the host's, hidden.
     const QList<QWidget*> subviews = m_addTabToView->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* view : subviews) {
         view->hide();
-        auto* screen = qobject_cast<ViewController*>(view);
-        if (screen && customParam.viewControllers.contains(screen))
-            continue; // still the host's
-        view->setParent(nullptr);
-        view->deleteLater();
+        if (view == m_scrlView || view == m_viewBottomSafeArea)
+            view->deleteLater();
     }
 }
 
@@ -154,8 +139,8 @@ void CustomTabBarController::setupScrollView()
     bar->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bar->setWidgetResizable(false);
     bar->setInsets(customParam.edgeInsets);
-    fillBackground(bar, customParam.tabColor);
-    fillBackground(bar->viewport(), customParam.tabColor);
+    HomeStyle::fillBackground(bar, customParam.tabColor);
+    HomeStyle::fillBackground(bar->viewport(), customParam.tabColor);
     m_scrlView = bar;
     if (customParam.addShadow)
         bar->setGraphicsEffect(makeShadow(bar, Qt::lightGray, 0.3f, QPointF(0, -1)));
@@ -176,7 +161,7 @@ void CustomTabBarController::setupBottomSafeAreaView()
 {
     auto* filler = new QWidget(m_addTabToView);
     filler->setObjectName(QStringLiteral("viewBottomSafeArea"));
-    fillBackground(filler, customParam.tabColor);
+    HomeStyle::fillBackground(filler, customParam.tabColor);
     filler->show();
     m_viewBottomSafeArea = filler;
 }
@@ -185,7 +170,7 @@ void CustomTabBarController::setupScrollContent()
 {
     auto* area = new QWidget;
     area->setObjectName(QStringLiteral("viewDummyScrlView"));
-    fillBackground(area, customParam.tabColor);
+    HomeStyle::fillBackground(area, customParam.tabColor);
     auto* row = new QHBoxLayout(area);
     const int spacing = int(std::lround(customParam.viewMainSpacing));
     row->setContentsMargins(spacing, 0, spacing, 0);
@@ -250,8 +235,8 @@ QLabel* CustomTabBarController::makeTitleLabel(QWidget* centerView, int index)
     setViewTag(label, lblTag);
     label->setFont(customParam.titleFont);
     label->setAlignment(Qt::AlignCenter);
-    setTextColor(label, index == customParam.selectedControllerIndex ? customParam.selectedTitleColor
-                                                                     : customParam.titleColor);
+    HomeStyle::setTextColor(label, index == customParam.selectedControllerIndex ? customParam.selectedTitleColor
+                                                                                : customParam.titleColor);
     return label;
 }
 
@@ -538,7 +523,7 @@ void CustomTabBarController::refreshTabSelection()
         const int index = viewTag(main) - viewMainTag;
         const bool isSelected = index == selected;
         if (auto* title = qobject_cast<QLabel*>(viewWithTag(center, lblTag)))
-            setTextColor(title, isSelected ? customParam.selectedTitleColor : customParam.titleColor);
+            HomeStyle::setTextColor(title, isSelected ? customParam.selectedTitleColor : customParam.titleColor);
         // A tab whose entry is gone is skipped.
         if (templated && index >= 0 && index < customParam.tabData.size()) {
             if (auto* image = qobject_cast<ImageView*>(viewWithTag(center, imgViewTag)))

@@ -10,6 +10,7 @@
 #include "Home/DashboardColDelegateDataSource.h"
 #include "Home/DashboardColOptionsDelegateDataSource.h"
 #include "Home/DashboardTabViewController.h"
+#include "Home/HomeStyle.h"
 #include "Home/WebViewViewController.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
@@ -38,14 +39,6 @@ REGISTER_SCREEN(AppStoryboard::dashboard, DashboardViewController)
 namespace {
 const char* const kTimerUserInfo = "userInfo";
 
-void fillBackground(QWidget* view, const QColor& color)
-{
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, color);
-    view->setPalette(palette);
-    view->setAutoFillBackground(true);
-}
-
 DashboardTabViewController* containerOf(const ViewController* screen)
 {
     return qobject_cast<DashboardTabViewController*>(screen->parentViewController());
@@ -64,7 +57,7 @@ DashboardViewController::~DashboardViewController() = default;
 void DashboardViewController::loadView()
 {
     ViewController::loadView();
-    fillBackground(this, UIColor::customWhite());
+    HomeStyle::fillBackground(this, UIColor::customWhite());
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
 
@@ -85,7 +78,7 @@ void DashboardViewController::loadView()
 
     viewScrlMain = new QWidget;
     viewScrlMain->setObjectName(QStringLiteral("viewScrlMain"));
-    fillBackground(viewScrlMain, UIColor::customWhite());
+    HomeStyle::fillBackground(viewScrlMain, UIColor::customWhite());
     auto* content = new QVBoxLayout(viewScrlMain);
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);
@@ -149,7 +142,7 @@ void DashboardViewController::setupScreen()
     // The grid's side insets sit on its own container.
     applyChangeConstraintOffset(viewColOptions);
     increaseHeightConstraintsOnPad(pageControl, 20);
-    fillBackground(viewColBannerTop, UIColor::customLightBackground());
+    HomeStyle::fillBackground(viewColBannerTop, UIColor::customLightBackground());
     setupRefreshControl();
     connect(colViewOptions, &CollectionView::contentSizeChanged, this,
             &DashboardViewController::optionsContentSizeChanged);

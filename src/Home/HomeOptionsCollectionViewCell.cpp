@@ -2,6 +2,7 @@
 
 #include "App/Core/DeviceGlobals.h"
 #include "App/Core/Localization.h"
+#include "Home/HomeStyle.h"
 #include "Platform/ImageView.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
@@ -67,10 +68,7 @@ HomeOptionsCollectionViewCell::HomeOptionsCollectionViewCell(QWidget* parent) : 
     lblOptions->setObjectName(QStringLiteral("lblOptions"));
     lblOptions->setAlignment(Qt::AlignCenter);
     lblOptions->setWordWrap(true);
-    lblOptions->setFont(UIFont::scaledRegularFont(14));
-    QPalette text = lblOptions->palette();
-    text.setColor(QPalette::WindowText, UIColor::customBlack());
-    lblOptions->setPalette(text);
+    HomeStyle::styleLabel(lblOptions, UIColor::customBlack(), UIFont::scaledRegularFont(14));
     center->addWidget(lblOptions);
     main->addStretch(1);
 

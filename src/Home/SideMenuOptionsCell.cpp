@@ -3,6 +3,7 @@
 #include "App/Core/DeviceGlobals.h"
 #include "App/Core/Localization.h"
 #include "App/Core/UserPreferences.h"
+#include "Home/HomeStyle.h"
 #include "Platform/ImageView.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
@@ -38,10 +39,7 @@ void SideMenuOptionsCell::styleCell()
     increaseHeightConstraintsOnPad(menuImgView, 20);
     if (isIPad())
         menuImgView->setFixedWidth(menuImgView->height());
-    lblMenuTitle->setFont(UIFont::regularValueFont());
-    QPalette text = lblMenuTitle->palette();
-    text.setColor(QPalette::WindowText, UIColor::customBlack());
-    lblMenuTitle->setPalette(text);
+    HomeStyle::styleLabel(lblMenuTitle, UIColor::customBlack(), UIFont::regularValueFont());
 }
 
 void SideMenuOptionsCell::configureMenuOption(const SideMenuOptionsModel& option, bool isSelected)

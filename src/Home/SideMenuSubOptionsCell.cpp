@@ -2,6 +2,7 @@
 
 #include "App/Core/DeviceGlobals.h"
 #include "App/Core/Localization.h"
+#include "Home/HomeStyle.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
 
@@ -15,10 +16,7 @@ SideMenuSubOptionsCell::SideMenuSubOptionsCell(QWidget* parent) : QWidget(parent
     row->setContentsMargins(58, 0, 16, 0);
     lblTitle = new QLabel(this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(UIFont::regularValueFont());
-    QPalette text = lblTitle->palette();
-    text.setColor(QPalette::WindowText, UIColor::customBlue());
-    lblTitle->setPalette(text);
+    HomeStyle::styleLabel(lblTitle, UIColor::customBlue(), UIFont::regularValueFont());
     row->addWidget(lblTitle);
     setFixedHeight(isIPad() ? 50 : 42);
 }

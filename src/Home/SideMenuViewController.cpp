@@ -8,6 +8,7 @@
 #include "App/Global.h"
 #include "App/ShowAlert.h"
 #include "Home/DashboardTabViewController.h"
+#include "Home/HomeStyle.h"
 #include "Home/SideMenuTblViewDelegateDataSource.h"
 #include "Home/WebViewViewController.h"
 #include "Login/LoginViewController.h"
@@ -61,10 +62,7 @@ SideMenuViewController::~SideMenuViewController() = default;
 void SideMenuViewController::loadView()
 {
     ViewController::loadView();
-    QPalette background = palette();
-    background.setColor(QPalette::Window, UIColor::customWhite());
-    setPalette(background);
-    setAutoFillBackground(true);
+    HomeStyle::fillBackground(this, UIColor::customWhite());
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -131,15 +129,9 @@ void SideMenuViewController::viewDidLoad()
 
 void SideMenuViewController::styleHeaderLabels()
 {
-    const auto style = [](QLabel* label, const QFont& font) {
-        label->setFont(font);
-        QPalette text = label->palette();
-        text.setColor(QPalette::WindowText, UIColor::customWhite());
-        label->setPalette(text);
-    };
-    style(lblName, UIFont::boldMediumFont());
-    style(lblEmail, UIFont::regularSmallFont());
-    style(lblVersion, UIFont::regularSmallFont());
+    HomeStyle::styleLabel(lblName, UIColor::customWhite(), UIFont::boldMediumFont());
+    HomeStyle::styleLabel(lblEmail, UIColor::customWhite(), UIFont::regularSmallFont());
+    HomeStyle::styleLabel(lblVersion, UIColor::customWhite(), UIFont::regularSmallFont());
 }
 
 void SideMenuViewController::observeLoginChanges()

@@ -376,7 +376,7 @@ private slots:
         host.bar.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!bar);
-        QVERIFY(!mark);
+        QVERIFY(mark && !mark->isVisible());
         QVERIFY(!host.tabs.at(0)->isVisible());
         QCOMPARE(notificationCenter().observerCount(QStringLiteral("updateBadgeCount")), 0);
     }

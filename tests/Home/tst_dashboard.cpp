@@ -44,6 +44,16 @@ QString lastBanner()
     return history.isEmpty() ? QString() : history.last().subtitle;
 }
 
+// The next answer of the banner list comes late, once.
+Failure slowOnce()
+{
+    Failure slow;
+    slow.kind = FailureKind::Delay;
+    slow.delayMs = 300;
+    slow.times = 1;
+    return slow;
+}
+
 bool bannerImagesLoaded(DashboardViewController* dashboard)
 {
     for (int i = 0; i < dashboard->colViewBanner->numberOfItems(); ++i) {
@@ -187,11 +197,7 @@ private slots:
         QVERIFY(EmptyState::isShown(dashboard()->colViewBanner));
 
         Reachability::setOverride(std::nullopt);
-        Failure slow;
-        slow.kind = FailureKind::Delay;
-        slow.delayMs = 300;
-        slow.times = 1;
-        m_service->setFailure(endpoint, slow);
+        m_service->setFailure(endpoint, slowOnce());
         dashboard()->loadBanners();
         QVERIFY(!dashboard()->viewScrlMain->isVisible());
         QVERIFY(CustomActivityIndicator::shared().isUserInteractionBlocked(dashboard()->colViewBanner));
@@ -210,11 +216,7 @@ private slots:
     {
         open();
         QTRY_COMPARE(dashboard()->colViewBanner->numberOfItems(), 2);
-        Failure slow;
-        slow.kind = FailureKind::Delay;
-        slow.delayMs = 300;
-        slow.times = 1;
-        m_service->setFailure(endpoint, slow);
+        m_service->setFailure(endpoint, slowOnce());
         dashboard()->handleRefreshControl();
         QVERIFY(dashboard()->isPullToRefresh);
         QVERIFY(!dashboard()->refreshControl->isRefreshing());

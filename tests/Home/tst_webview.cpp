@@ -15,6 +15,8 @@
 #include <QSignalSpy>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 Q_DECLARE_METATYPE(QWebEnginePage::NavigationType)
 
 namespace {
@@ -125,6 +127,14 @@ private slots:
         QCOMPARE(screen->viewHeader->lblHeaderTitle->text(), title);
         QCOMPARE(screen->pageAddress(), page.isEmpty() ? urlStr : m_service->rootUrl() + page);
         delete screen;
+    }
+
+    void sandboxIsOffOnlyForRoot()
+    {
+        WebEngineStartup::prepare(); // again: nothing is added twice
+        const QList<QByteArray> flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").split(' ');
+        QCOMPARE(flags.count("--no-sandbox"), geteuid() == 0 ? 1 : 0);
+        QCOMPARE(flags.count("--disable-gpu"), 1);
     }
 
     void navigationDecisions_data()
