@@ -1,13 +1,115 @@
 #pragma once
 
+#include "App/AppStoryboard.h"
+#include "App/Core/Enums.h"
+#include "Home/ColViewDelegate.h"
+#include "RegisterGrievance/Core/GrievanceDetailsModel.h"
+#include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
+#include "RegisterGrievance/RegisterGrievanceContainerTabModel.h"
 #include "UI/HeaderViewController.h"
 
-// The registration wizard. Until its steps are built it is an empty screen under
-// the header, so the dashboard and the side menu can already open it.
-class RegisterGrievanceContainerViewController : public HeaderViewController {
+#include <QList>
+#include <QVariantMap>
+
+#include <memory>
+#include <optional>
+
+class CollectionView;
+class LocalizedButton;
+class RegisterGrievanceContainerColViewDelegateDataSource;
+class ValidationProtocol;
+
+// The registration wizard: the step strip, the current step's screen and the Save as Draft
+// and Next (Preview, Submit) buttons. It owns the seven step screens, stores their models in
+// the grievance being entered and sends it, as a draft or for good.
+class RegisterGrievanceContainerViewController : public HeaderViewController, public ColViewDelegate {
     Q_OBJECT
 public:
     explicit RegisterGrievanceContainerViewController(QWidget* parent = nullptr);
+    ~RegisterGrievanceContainerViewController() override;
 
+    // The wizard a step screen is shown in (its parent screen), or null.
+    static RegisterGrievanceContainerViewController* of(const ViewController* step);
+
+    struct TabEntry {
+        AppStoryboard storyboard;
+        const char* className;
+    };
+    // The seven tabs: the catalogue case and class name of each step screen.
+    static const QList<TabEntry>& tabTable();
+
+    void loadView() override;
     void viewDidLoad() override;
+
+    // Outlets, named as the widgets' object names.
+    QWidget* viewMain = nullptr;
+    QWidget* viewDummyForColor = nullptr;
+    QWidget* viewContainer = nullptr;
+    QWidget* viewBottomBtnsShadow = nullptr;
+    CollectionView* colView = nullptr;
+    LocalizedButton* btnSaveAsDraft = nullptr;
+    LocalizedButton* btnNextOrSubmit = nullptr;
+
+    std::unique_ptr<RegisterGrievanceContainerColViewDelegateDataSource> delegateDataSource;
+    QList<RegisterGrievanceContainerTabModel> tabData;
+    // Owned by the container for its whole life; a step that is not shown is only hidden.
+    QList<ViewController*> tabControllers;
+    int selectedTab = 0;
+    // The grievance being reopened; set before the view loads, absent for a new one.
+    std::optional<GrievanceDetailsModel> grievanceDetailsModel;
+    RegisterGrievanceContainerWebserviceModel webserviceModel;
+
+    // The lodging choice of the stored step-1 model; absent until step 1 is stored.
+    std::optional<LodgingGrievanceFor> lodgingType() const;
+    // A reopened grievance (draft id not blank).
+    bool isEditMode() const;
+    // The step screen of tab `index` as a form step, or null.
+    ValidationProtocol* formStep(int index) const;
+
+    // Operations, in the order the screen runs them.
+    virtual void setupHeader();
+    virtual void adjustForPad();
+    virtual void applyColors();
+    virtual void setupTabs();
+    virtual void setupButtons();
+    virtual void reloadTabStrip();
+    virtual void pinStepView(ViewController* step);
+    virtual void embedSelectedStep();
+    virtual void updateResetVisibility();
+    virtual void fillStepsFromModels();
+    // Detaches the step shown; callers then set selectedTab and call showSelectedStep().
+    virtual void removeCurrentStep();
+    // Shows the tab selectedTab: buttons, strip, Reset and the step's screen.
+    virtual void showSelectedStep();
+
+    void nextOrSubmit();
+    void saveAsDraft();
+    void confirmSaveAsDraft();
+    void goBack();
+    void resetCurrentStep();
+    void popWizard();
+    // The end of a send: the reply of a success, or nothing after a failure (already shown).
+    void handleSubmitResponse(const std::optional<QVariantMap>& reply);
+
+    void prefillFromGrievanceDetails(const GrievanceDetailsModel& record);
+    static DocumentModel makeDocumentModel(const QString& fileName, const QString& baseAddress);
+
+    // HeaderViewController
+    void btnBackTapped() override;
+    void btnResetTapped() override;
+
+    // ColViewDelegate: the strip only shows progress.
+    void didSelectWithColView(CollectionView* colView, const IndexPath& indexPath) override;
+
+public slots:
+    void btnSaveAsDraftClickHandler();
+    void btnNextOrSubmitClickHandler();
+
+private:
+    QWidget* buildBottomBar();
+    bool storeStep(ValidationProtocol* step);
+    // After tab 0, the next tab: the informer step is skipped when the victim lodges.
+    int tabAfterLodging() const;
+    void startSend(bool isDraft);
+    void roundButtons();
 };
