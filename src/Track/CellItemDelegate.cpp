@@ -25,16 +25,34 @@ int CellItemDelegate::rowWidth(const QStyleOptionViewItem* option) const
 void CellItemDelegate::layOut(int width, int height) const
 {
     m_cell->resize(width, height);
+    // The cell is never shown, so no resize event lays out the widgets inside it:
+    // each layout is run here, parents before their children.
     if (QLayout* layout = m_cell->layout()) {
         layout->invalidate();
         layout->activate();
     }
+    for (QWidget* child : m_cell->findChildren<QWidget*>()) {
+        if (QLayout* layout = child->layout()) {
+            layout->invalidate();
+            layout->activate();
+        }
+    }
+}
+
+void CellItemDelegate::configure(const QModelIndex& index) const
+{
+    if (m_configure)
+        m_configure(m_cell.get(), index);
+    // Layouts keep the sizes of the row filled before; new texts need new ones.
+    for (QWidget* child : m_cell->findChildren<QWidget*>())
+        child->updateGeometry();
+    if (QLayout* layout = m_cell->layout())
+        layout->invalidate();
 }
 
 QWidget* CellItemDelegate::cellForIndex(const QModelIndex& index) const
 {
-    if (m_configure)
-        m_configure(m_cell.get(), index);
+    configure(index);
     const int width = rowWidth(nullptr);
     const int height = m_cell->hasHeightForWidth() ? m_cell->heightForWidth(width) : m_cell->sizeHint().height();
     layOut(width, height);
@@ -43,8 +61,7 @@ QWidget* CellItemDelegate::cellForIndex(const QModelIndex& index) const
 
 QSize CellItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    if (m_configure)
-        m_configure(m_cell.get(), index);
+    configure(index);
     const int width = rowWidth(&option);
     const int height = m_cell->hasHeightForWidth() ? m_cell->heightForWidth(width) : m_cell->sizeHint().height();
     return {width, height};
@@ -64,8 +81,7 @@ void CellItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         QStringLiteral("%1:%2x%3@%4").arg(index.row()).arg(option.rect.width()).arg(option.rect.height()).arg(ratio);
     QPixmap* drawn = m_drawn.object(key);
     if (!drawn) {
-        if (m_configure)
-            m_configure(m_cell.get(), index);
+        configure(index);
         layOut(option.rect.width(), option.rect.height());
         drawn = new QPixmap(option.rect.size() * ratio);
         drawn->setDevicePixelRatio(ratio);

@@ -32,6 +32,8 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // Fills the cell for the row.
+    void configure(const QModelIndex& index) const;
     int rowWidth(const QStyleOptionViewItem* option) const;
     void layOut(int width, int height) const;
 

@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QListView>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -15,18 +16,21 @@ namespace {
 // Reports again when the viewport changes size or is shown.
 class ViewportWatcher : public QObject {
 public:
-    ViewportWatcher(QObject* parent, std::function<void()> changed) : QObject(parent), m_changed(std::move(changed)) {}
+    ViewportWatcher(QObject* parent, std::function<void(QEvent*)> changed)
+        : QObject(parent), m_changed(std::move(changed))
+    {
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
-            m_changed();
+            m_changed(event);
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    std::function<void()> m_changed;
+    std::function<void(QEvent*)> m_changed;
 };
 } // namespace
 
@@ -107,7 +111,18 @@ void ListDelegateDataSource::install(QAbstractItemModel* model, CellItemDelegate
     connect(model, &QAbstractItemModel::layoutChanged, cells, [cells] { cells->invalidate(); });
     connect(model, &QAbstractItemModel::rowsInserted, cells, &CellItemDelegate::invalidate);
     connect(model, &QAbstractItemModel::dataChanged, cells, &CellItemDelegate::invalidate);
-    m_view->viewport()->installEventFilter(new ViewportWatcher(this, [this] { scheduleReport(); }));
+    m_view->viewport()->installEventFilter(new ViewportWatcher(this, [this, cells](QEvent* event) {
+        // Rows are as tall as their texts need at the new width (a scroll bar that
+        // comes or goes changes it): lay them out at once, not after the view's pause.
+        if (event->type() == QEvent::Resize) {
+            auto* resize = static_cast<QResizeEvent*>(event);
+            if (resize->size().width() != resize->oldSize().width() && m_view) {
+                cells->invalidate();
+                m_view->doItemsLayout();
+            }
+        }
+        scheduleReport();
+    }));
     scheduleReport();
 }
 

@@ -35,6 +35,8 @@ void NotificationTblViewCell::buildViews()
 {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(10, 0, 10, 0);
+    // The list sets the cell's width; what does not fit wraps, it never widens the row.
+    root->setSizeConstraint(QLayout::SetNoConstraint);
     GradientView* face = nullptr;
     viewShadow = CardShadowView::makeCard(this, &face);
     root->addWidget(viewShadow);

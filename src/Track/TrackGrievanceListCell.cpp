@@ -81,6 +81,8 @@ void TrackGrievanceListCell::buildViews()
     viewMain->setObjectName(QStringLiteral("viewMain"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
+    // The list sets the cell's width; what does not fit wraps or is cut, it never widens the row.
+    root->setSizeConstraint(QLayout::SetNoConstraint);
     root->addWidget(viewMain);
 
     auto* mainLayout = new QVBoxLayout(viewMain);
@@ -93,12 +95,13 @@ void TrackGrievanceListCell::buildViews()
     card->setContentsMargins(16, 14, 16, 16);
     card->setSpacing(12);
 
-    // The complaint number with the status pill beside it.
-    auto* top = new QHBoxLayout();
-    top->setSpacing(10);
-    QWidget* number = makeField(face, QStringLiteral("Complaint No."), lblgrievanceId, "lblgrievanceId");
-    lblValueCollection.removeOne(lblgrievanceId);
-    top->addWidget(number, 1);
+    // The status pill beside the caption, the complaint number under both.
+    auto* top = new QGridLayout();
+    top->setHorizontalSpacing(10);
+    top->setVerticalSpacing(2);
+    auto* numberCaption = new QLabel(localizedString(QStringLiteral("Complaint No.")), face);
+    lblTitleCollection.append(numberCaption);
+    top->addWidget(numberCaption, 0, 0, Qt::AlignVCenter);
     viewStatus = new GradientView(face);
     viewStatus->setObjectName(QStringLiteral("viewStatus"));
     viewStatus->setFixedHeight(28);
@@ -110,7 +113,14 @@ void TrackGrievanceListCell::buildViews()
     lblstatus->setTextFormat(Qt::PlainText);
     lblstatus->setAlignment(Qt::AlignCenter);
     pill->addWidget(lblstatus);
-    top->addWidget(viewStatus, 0, Qt::AlignVCenter);
+    top->addWidget(viewStatus, 0, 1, Qt::AlignRight | Qt::AlignVCenter);
+    lblgrievanceId = new QLabel(face);
+    lblgrievanceId->setObjectName(QStringLiteral("lblgrievanceId"));
+    lblgrievanceId->setTextFormat(Qt::PlainText);
+    // A long number is cut at the card's edge rather than widening the card.
+    lblgrievanceId->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    top->addWidget(lblgrievanceId, 1, 0, 1, 2);
+    top->setColumnStretch(0, 1);
     card->addLayout(top);
     card->addWidget(makeSeparator(face));
 

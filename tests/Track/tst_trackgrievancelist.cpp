@@ -508,6 +508,42 @@ private slots:
         QCOMPARE(screen.nav->topViewController(), detail);
     }
 
+    void theDemoUsersList()
+    {
+        logIn(*service, QStringLiteral("asha.patil@example.in"));
+        auto* list = openList();
+        QVERIFY(rows(list) >= 3);
+        QStringList statuses;
+        const int width = list->tblViewGrievance->viewport()->width();
+        for (int row = 0; row < rows(list); ++row) {
+            TrackGrievanceListCell* cell = list->trackGrievanceListDelegateDataSource->cellForRow(row);
+            statuses.append(cell->lblstatus->text());
+            // Every card fits the row it is drawn in.
+            QCOMPARE(cell->width(), width);
+            const QRect card = cell->viewShadow->geometry().translated(cell->viewMain->pos());
+            QVERIFY(card.right() < width);
+            QVERIFY(card.bottom() < cell->height());
+            // Rows follow one another without overlapping.
+            QListView* table = list->tblViewGrievance;
+            if (row > 0)
+                QCOMPARE(table->visualRect(table->model()->index(row, 0)).top(),
+                         table->visualRect(table->model()->index(row - 1, 0)).bottom() + 1);
+            // As tall as the card of that row alone needs.
+            TrackGrievanceListCell alone;
+            alone.configureTrackGrievanceCell(list->listData.at(row));
+            QCOMPARE(list->tblViewGrievance->visualRect(list->tblViewGrievance->model()->index(row, 0)).height(),
+                     alone.heightForWidth(width));
+            // Every text has the room it needs.
+            for (QLabel* label : cell->findChildren<QLabel*>())
+                if (label->wordWrap() && label->isVisibleTo(cell))
+                    QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
+            QWidget* face = cell->viewShadow->face();
+            QVERIFY(cell->lblproblem->mapTo(face, QPoint(0, cell->lblproblem->height())).y() <= face->height());
+        }
+        QVERIFY(statuses.contains("Saved As Draft"));
+        screen.picture(QStringLiteral("track-list-demo-phone"));
+    }
+
     void tabletPictures()
     {
         makeWindow(DeviceProfile::tablet);
