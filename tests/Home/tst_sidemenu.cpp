@@ -350,6 +350,8 @@ private:
     {
         m_shell = std::make_unique<HomeShell>(profile);
         QVERIFY(m_shell->container());
+        // The dashboard behind the menu has its banners.
+        QTRY_VERIFY(m_shell->dashboard()->viewScrlMain->isVisible());
         m_shell->openMenu();
         QVERIFY(SideMenuManager::defaultManager().isLeftMenuShown());
         QVERIFY(HomeShell::menu());
