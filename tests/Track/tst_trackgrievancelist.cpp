@@ -14,6 +14,7 @@
 #include "Track/TrackGrievanceListCell.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
 #include "Track/TrackGrievanceListViewController.h"
+#include "Track/TrackGrievanceSearchTblHeaderView.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/GradientView.h"
 #include "UI/HeaderView.h"
@@ -482,6 +483,26 @@ private slots:
         QCOMPARE(face->cornerRadius(), 10.0);
         cell.viewStatus->resize(80, cell.viewStatus->height() + 1);
         QCOMPARE(cell.viewStatus->cornerRadius(), cell.viewStatus->height() / 2.0);
+    }
+
+    void theSpareSearchBoxPassesTheTypedText()
+    {
+        TrackGrievanceSearchTblHeaderView box;
+        box.resize(375, 100);
+        box.show();
+        QCOMPARE(box.lblComplainNoStatic->text(), QString("Complaint Number"));
+        QCOMPARE(box.viewSearch->cornerRadius(), 8.0);
+        // Without a receiver a search only ends editing.
+        box.tfSearch->setFocus();
+        QTest::keyClick(box.tfSearch, Qt::Key_Return);
+        QStringList received;
+        box.getStrSearchID = [&](const QString& text) { received.append(text); };
+        QTest::keyClicks(box.tfSearch, QStringLiteral(" GRV12 "));
+        QTest::keyClick(box.tfSearch, Qt::Key_Return);
+        box.tfSearch->clear();
+        QTest::mouseClick(box.btnSearch, Qt::LeftButton);
+        QCOMPARE(received, QStringList({" GRV12 ", ""}));
+        QVERIFY(!box.tfSearch->hasFocus());
     }
 
     void aTapOpensTheDetailScreen()
