@@ -1,0 +1,91 @@
+#include "RegisterGrievance/PickerRow.h"
+
+#include "RegisterGrievance/StepForm.h"
+#include "UI/Core/ColorPalette.h"
+#include "UI/LocalizedLabel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kLineHeight = 42;
+constexpr int kIconSide = 18;
+constexpr int kCheckSide = 20;
+} // namespace
+
+PickerRow PickerRow::make(QWidget* parent, const QString& captionKey, const Names& names)
+{
+    PickerRow made;
+    made.row = new QWidget(parent);
+    made.row->setObjectName(names.row);
+    auto* layout = new QVBoxLayout(made.row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+
+    auto* captionLine = new QHBoxLayout;
+    captionLine->setSpacing(3);
+    made.caption = new LocalizedLabel(captionKey, made.row);
+    made.caption->setObjectName(names.caption);
+    made.caption->setWordWrap(true);
+    made.asterisk = new LocalizedLabel(QString(), made.row);
+    made.asterisk->setObjectName(names.caption + QStringLiteral("Asterisk"));
+    captionLine->addWidget(made.caption);
+    captionLine->addWidget(made.asterisk, 0, Qt::AlignTop);
+    captionLine->addStretch();
+    layout->addLayout(captionLine);
+
+    // The button and its separator line up with a text field's line and underline.
+    auto* line = new QVBoxLayout;
+    line->setSpacing(0);
+    made.button = new QPushButton(made.row);
+    made.button->setObjectName(names.button);
+    made.button->setFlat(true);
+    made.button->setCursor(Qt::PointingHandCursor);
+    made.button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    made.button->setFixedHeight(kLineHeight - 1);
+    auto* buttonLayout = new QHBoxLayout(made.button);
+    buttonLayout->setContentsMargins(2, 0, 2, 0);
+    buttonLayout->setSpacing(8);
+    made.value = new QLabel(made.button);
+    made.value->setObjectName(names.value);
+    made.value->setAttribute(Qt::WA_TransparentForMouseEvents);
+    buttonLayout->addWidget(made.value, 1);
+    if (!names.check.isEmpty()) {
+        made.check = new QLabel(made.button);
+        made.check->setObjectName(names.check);
+        made.check->setAttribute(Qt::WA_TransparentForMouseEvents);
+        made.check->setFixedSize(kCheckSide, kCheckSide);
+        StepForm::setCheckImage(made.check);
+        made.check->hide();
+        buttonLayout->addWidget(made.check);
+    }
+    made.icon = new QLabel(made.button);
+    made.icon->setObjectName(names.icon);
+    made.icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    made.icon->setFixedSize(kIconSide, kIconSide);
+    made.icon->setAlignment(Qt::AlignCenter);
+    buttonLayout->addWidget(made.icon);
+    line->addWidget(made.button);
+
+    made.separator = new QWidget(made.row);
+    made.separator->setObjectName(names.row + QStringLiteral("Separator"));
+    made.separator->setFixedHeight(1);
+    made.separator->setAutoFillBackground(true);
+    QPalette palette = made.separator->palette();
+    palette.setColor(QPalette::Window, UIColor::customSeparator());
+    made.separator->setPalette(palette);
+    line->addWidget(made.separator);
+    layout->addLayout(line);
+    return made;
+}
+
+void PickerRow::alignValueWith(QPushButton* button, const QLineEdit* field)
+{
+    if (!button || !field || !button->layout())
+        return;
+    const QMargins text = field->textMargins();
+    button->layout()->setContentsMargins(2, text.top(), 2, text.bottom());
+}
