@@ -72,6 +72,13 @@ QList<pid_t> engineProcesses()
     return found;
 }
 
+// Whether a library of the web engine is mapped into this process.
+bool engineLibraryMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
 qint64 totalKiB()
 {
     malloc_trim(0);
@@ -148,8 +155,10 @@ int main(int argc, char* argv[])
     }
 
     const int enginesAtStart = int(engineProcesses().size());
+    const bool libraryAtStart = engineLibraryMapped();
     const qint64 atStart = totalKiB();
-    std::printf("at start: %lld KiB, web engine processes: %d\n", static_cast<long long>(atStart), enginesAtStart);
+    std::printf("at start: %lld KiB, web engine processes: %d, web engine library mapped: %s\n",
+                static_cast<long long>(atStart), enginesAtStart, libraryAtStart ? "yes" : "no");
 
     constexpr int visits = 10;
     qint64 afterFirst = 0;
@@ -170,9 +179,9 @@ int main(int argc, char* argv[])
 
     const double growth = afterFirst > 0 ? double(afterLast - afterFirst) / double(afterFirst) : 1.0;
     const bool memoryOk = growth <= 0.10;
-    const bool startOk = enginesAtStart == 0;
+    const bool startOk = enginesAtStart == 0 && !libraryAtStart && engineLibraryMapped();
     std::printf("growth from the first to the tenth close: %+.1f %% (limit 10 %%): %s\n", growth * 100.0,
                 memoryOk ? "PASS" : "FAIL");
-    std::printf("web engine not started before a page opens: %s\n", startOk ? "PASS" : "FAIL");
+    std::printf("web engine neither loaded nor started before a page opens: %s\n", startOk ? "PASS" : "FAIL");
     return memoryOk && startOk ? 0 : 1;
 }

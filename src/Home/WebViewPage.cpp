@@ -3,17 +3,12 @@
 #include "Home/Core/WebLinkPolicy.h"
 #include "UI/UrlOpener.h"
 
-WebViewPage::WebViewPage(QObject* parent) : QWebEnginePage(parent) {}
+WebViewPage::WebViewPage(QObject* parent) : QObject(parent) {}
 
-bool WebViewPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
-{
-    return decideNavigation(url, type, isMainFrame);
-}
-
-bool WebViewPage::decideNavigation(const QUrl& url, NavigationType type, bool isMainFrame)
+bool WebViewPage::decideNavigation(const QUrl& url, WebPageEngine::NavigationType type, bool isMainFrame)
 {
     Q_UNUSED(isMainFrame)
-    switch (WebLinkPolicy::decide(url, type == NavigationTypeLinkClicked)) {
+    switch (WebLinkPolicy::decide(url, type == WebPageEngine::NavigationType::linkClicked)) {
     case WebLinkPolicy::Decision::load:
         return true;
     case WebLinkPolicy::Decision::openInSystem:

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QWebEnginePage>
+#include "Platform/WebPageEngine.h"
 
-// The web page screen's page: it shows web pages only, hands phone and mail
-// links the user taps to the system, and refuses every other address.
-class WebViewPage : public QWebEnginePage {
+#include <QObject>
+#include <QUrl>
+
+// The web page screen's rules for where its page may go: web pages only; phone and mail
+// links the user taps go to the system; every other address is refused.
+class WebViewPage : public QObject {
     Q_OBJECT
 public:
     explicit WebViewPage(QObject* parent = nullptr);
 
-    // The decision for one navigation; public so that the rules can be exercised directly.
-    bool decideNavigation(const QUrl& url, NavigationType type, bool isMainFrame);
+    // The decision for one navigation: true lets the page go there.
+    bool decideNavigation(const QUrl& url, WebPageEngine::NavigationType type, bool isMainFrame);
 
 signals:
     void navigationRefused(const QUrl& url);
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
 };

@@ -10,12 +10,10 @@
 #include "UI/HeaderView.h"
 #include "UI/ViewHelpers.h"
 
+#include "Platform/WebPageEngineLoader.h"
+
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWebEngineHttpRequest>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 
 REGISTER_SCREEN(AppStoryboard::webView, WebViewViewController)
 
@@ -26,11 +24,8 @@ WebViewViewController::WebViewViewController(QWidget* parent) : HeaderViewContro
 
 WebViewViewController::~WebViewViewController()
 {
-    // No navigation call may reach a screen that is going.
-    if (m_page)
-        m_page->disconnect(this);
-    if (webView)
-        webView->disconnect(this);
+    // The page goes first, so that no navigation call reaches a screen that is going.
+    m_engine.reset();
     if (m_loading)
         CustomActivityIndicator::shared().hide(this);
 }
@@ -93,31 +88,25 @@ void WebViewViewController::setupWebView()
 {
     if (!viewForWeb)
         return;
-    webView = new QWebEngineView(viewForWeb);
-    webView->setObjectName(QStringLiteral("webView"));
-    m_page = new WebViewPage(webView);
-    m_page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
-    m_page->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, true);
-    // Pages from the web may not reach local files.
-    m_page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
-    webView->setPage(m_page);
+    m_page = new WebViewPage(this);
+    m_engine = WebPageEngineLoader::create(viewForWeb);
+    if (!m_engine)
+        return;
     auto* fill = new QVBoxLayout(viewForWeb);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(webView);
-
-    m_loadTimeout = new QTimer(this);
-    m_loadTimeout->setSingleShot(true);
-    m_loadTimeout->setInterval(timeoutMs);
-    connect(m_loadTimeout, &QTimer::timeout, m_page, [this] { m_page->triggerAction(QWebEnginePage::Stop); });
-    connect(m_page, &QWebEnginePage::loadStarted, this, &WebViewViewController::didStartProvisionalNavigation);
-    connect(m_page, &QWebEnginePage::loadFinished, this, &WebViewViewController::didFinishNavigation);
+    fill->addWidget(m_engine->widget());
+    m_engine->decideNavigation =
+        [page = QPointer<WebViewPage>(m_page)](const QUrl& url, WebPageEngine::NavigationType type, bool isMainFrame) {
+            return page && page->decideNavigation(url, type, isMainFrame);
+        };
+    m_engine->loadStarted = [this] { didStartProvisionalNavigation(); };
+    m_engine->loadFinished = [this](bool ok) { didFinishNavigation(ok); };
 
     const QUrl url(pageAddress(), QUrl::StrictMode);
     // Only a web page is loaded; anything else leaves the page empty.
-    if (WebLinkPolicy::decide(url, false) != WebLinkPolicy::Decision::load || !WebLinkPolicy::isWebPage(url))
+    if (!WebLinkPolicy::isWebPage(url))
         return;
-    QWebEngineHttpRequest request(url);
-    m_page->load(request);
+    m_engine->load(url, timeoutMs);
 }
 
 void WebViewViewController::didStartProvisionalNavigation()
@@ -126,13 +115,10 @@ void WebViewViewController::didStartProvisionalNavigation()
         return;
     m_loading = true;
     CustomActivityIndicator::shared().show(this);
-    // The engine has no time-out of its own: a page still loading after a minute is stopped.
-    m_loadTimeout->start();
 }
 
 void WebViewViewController::didFinishNavigation(bool ok)
 {
-    m_loadTimeout->stop();
     if (m_loading) {
         m_loading = false;
         CustomActivityIndicator::shared().hide(this);

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "App/Core/Enums.h"
+#include "Platform/WebPageEngine.h"
 #include "UI/HeaderViewController.h"
 
 #include <QPointer>
 #include <QString>
 #include <QUrl>
 
-class QTimer;
-class QWebEngineView;
+#include <memory>
+
 class WebViewPage;
 
 // Shows a web page under the header: the service site's About Us or Contact Us
 // page, or a page given by its address (a banner's link). The web engine is
-// made only when this screen loads, one per visit.
+// loaded only when this screen loads, with one page per visit.
 class WebViewViewController : public HeaderViewController {
     Q_OBJECT
 public:
@@ -38,7 +39,9 @@ public:
     QString pageName;
     QString urlStr;
     webViewType typeOfWebView = webViewType::aboutUs;
-    QWebEngineView* webView = nullptr;
+    // The engine showing the page; none until the view loads (or when the engine is missing).
+    WebPageEngine* webView() const { return m_engine.get(); }
+    // The rules the page's navigations go through.
     WebViewPage* page() const { return m_page; }
     // True from the start of a navigation until it finishes or fails.
     bool isLoading() const { return m_loading; }
@@ -52,7 +55,7 @@ private:
     void didStartProvisionalNavigation();
     void didFinishNavigation(bool ok);
 
+    std::unique_ptr<WebPageEngine> m_engine;
     WebViewPage* m_page = nullptr;
     bool m_loading = false;
-    QTimer* m_loadTimeout = nullptr;
 };

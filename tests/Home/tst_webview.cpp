@@ -4,6 +4,7 @@
 #include "Home/WebViewViewController.h"
 #include "HomeShell.h"
 #include "HomeTestMain.h"
+#include "Platform/WebPageEngineLoader.h"
 #include "Screenshot.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/HeaderView.h"
@@ -13,16 +14,16 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSignalSpy>
-#include <QWebEngineView>
 
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(QWebEnginePage::NavigationType)
+using NavigationType = WebPageEngine::NavigationType;
+Q_DECLARE_METATYPE(NavigationType)
 
 namespace {
 constexpr int kPageTimeout = 30000;
 
-QVariant evaluate(QWebEnginePage* page, const QString& script)
+QVariant evaluate(WebPageEngine* page, const QString& script)
 {
     QVariant result;
     bool done = false;
@@ -35,7 +36,7 @@ QVariant evaluate(QWebEnginePage* page, const QString& script)
     return result;
 }
 
-QString pageTitle(QWebEnginePage* page)
+QString pageTitle(WebPageEngine* page)
 {
     return evaluate(page, "document.getElementById('page-title').textContent").toString();
 }
@@ -44,14 +45,14 @@ QString pageTitle(QWebEnginePage* page)
 void clickLink(WebViewViewController* web, const QString& selector)
 {
     const QVariantList centre =
-        evaluate(web->page(),
+        evaluate(web->webView(),
                  QStringLiteral("(function() { var r = document.querySelector('%1').getBoundingClientRect();"
                                 " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
                      .arg(selector))
             .toList();
     QVERIFY(centre.size() == 2);
-    QWidget* target = web->webView->focusProxy() ? web->webView->focusProxy() : web->webView;
-    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(centre.at(0).toInt(), centre.at(1).toInt()));
+    QTest::mouseClick(web->webView()->inputWidget(), Qt::LeftButton, {},
+                      QPoint(centre.at(0).toInt(), centre.at(1).toInt()));
 }
 
 void clickOnLabel(QWidget* label)
@@ -122,7 +123,7 @@ private slots:
         if (type >= 0)
             screen->typeOfWebView = webViewType(type);
         // Nothing of the web engine exists before the screen's view loads.
-        QVERIFY(!screen->webView);
+        QVERIFY(!screen->webView());
         screen->setHeaderTitle();
         QCOMPARE(screen->viewHeader->lblHeaderTitle->text(), title);
         QCOMPARE(screen->pageAddress(), page.isEmpty() ? urlStr : m_service->rootUrl() + page);
@@ -140,32 +141,32 @@ private slots:
     void navigationDecisions_data()
     {
         QTest::addColumn<QString>("url");
-        QTest::addColumn<QWebEnginePage::NavigationType>("type");
+        QTest::addColumn<NavigationType>("type");
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<QString>("toSystem");
-        using P = QWebEnginePage;
-        QTest::newRow("http link") << "http://127.0.0.1/en/cms/about-us" << P::NavigationTypeLinkClicked << true << "";
-        QTest::newRow("https link") << "https://example.gov.in/" << P::NavigationTypeLinkClicked << true << "";
-        QTest::newRow("typed page") << "http://127.0.0.1/" << P::NavigationTypeTyped << true << "";
-        QTest::newRow("form") << "https://example.gov.in/form" << P::NavigationTypeFormSubmitted << true << "";
-        QTest::newRow("back") << "http://127.0.0.1/" << P::NavigationTypeBackForward << true << "";
-        QTest::newRow("reload") << "http://127.0.0.1/" << P::NavigationTypeReload << true << "";
-        QTest::newRow("redirect") << "https://example.gov.in/next" << P::NavigationTypeRedirect << true << "";
-        QTest::newRow("tel link") << "tel:14566" << P::NavigationTypeLinkClicked << false << "tel:14566";
-        QTest::newRow("mailto link") << "mailto:cell@example.gov.in" << P::NavigationTypeLinkClicked << false
+        using P = NavigationType;
+        QTest::newRow("http link") << "http://127.0.0.1/en/cms/about-us" << P::linkClicked << true << "";
+        QTest::newRow("https link") << "https://example.gov.in/" << P::linkClicked << true << "";
+        QTest::newRow("typed page") << "http://127.0.0.1/" << P::typed << true << "";
+        QTest::newRow("form") << "https://example.gov.in/form" << P::formSubmitted << true << "";
+        QTest::newRow("back") << "http://127.0.0.1/" << P::backForward << true << "";
+        QTest::newRow("reload") << "http://127.0.0.1/" << P::reload << true << "";
+        QTest::newRow("redirect") << "https://example.gov.in/next" << P::redirect << true << "";
+        QTest::newRow("tel link") << "tel:14566" << P::linkClicked << false << "tel:14566";
+        QTest::newRow("mailto link") << "mailto:cell@example.gov.in" << P::linkClicked << false
                                      << "mailto:cell@example.gov.in";
-        QTest::newRow("tel by script") << "tel:14566" << P::NavigationTypeOther << false << "";
-        QTest::newRow("file link") << "file:///etc/passwd" << P::NavigationTypeLinkClicked << false << "";
-        QTest::newRow("file redirect") << "file:///etc/passwd" << P::NavigationTypeRedirect << false << "";
-        QTest::newRow("javascript link") << "javascript:alert(1)" << P::NavigationTypeLinkClicked << false << "";
-        QTest::newRow("data page") << "data:text/html,hi" << P::NavigationTypeOther << false << "";
-        QTest::newRow("custom scheme") << "intent://scan" << P::NavigationTypeLinkClicked << false << "";
-        QTest::newRow("blank frame") << "about:blank" << P::NavigationTypeOther << true << "";
+        QTest::newRow("tel by script") << "tel:14566" << P::other << false << "";
+        QTest::newRow("file link") << "file:///etc/passwd" << P::linkClicked << false << "";
+        QTest::newRow("file redirect") << "file:///etc/passwd" << P::redirect << false << "";
+        QTest::newRow("javascript link") << "javascript:alert(1)" << P::linkClicked << false << "";
+        QTest::newRow("data page") << "data:text/html,hi" << P::other << false << "";
+        QTest::newRow("custom scheme") << "intent://scan" << P::linkClicked << false << "";
+        QTest::newRow("blank frame") << "about:blank" << P::other << true << "";
     }
     void navigationDecisions()
     {
         QFETCH(QString, url);
-        QFETCH(QWebEnginePage::NavigationType, type);
+        QFETCH(NavigationType, type);
         QFETCH(bool, accepted);
         QFETCH(QString, toSystem);
         WebViewPage page;
@@ -188,14 +189,15 @@ private slots:
         QCOMPARE(m_finished.last(), true);
         QVERIFY(!web->isLoading());
         QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(web->viewForWeb));
-        QCOMPARE(evaluate(web->page(), "document.getElementById('page-title').textContent").toString(),
+        QCOMPARE(evaluate(web->webView(), "document.getElementById('page-title').textContent").toString(),
                  QString("About Us"));
         const auto request = m_service->lastRequest("en/cms/about-us");
         QVERIFY(request);
         QCOMPARE(request->query.at("mview_type"), std::string("yes"));
         // The page fills the screen under the header.
-        QCOMPARE(web->webView->size(), web->viewForWeb->size());
-        QVERIFY(web->webView->height() > 500);
+        QCOMPARE(web->webView()->widget()->size(), web->viewForWeb->size());
+        QVERIFY(web->webView()->widget()->height() > 500);
+        QVERIFY(WebPageEngineLoader::isLoaded());
 
         QTest::qWait(300); // the first frame of the page reaches the widget
         Screenshot::save(m_shell->window(),
@@ -206,7 +208,7 @@ private slots:
     {
         WebViewViewController* web = openFromTile(3);
         QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > 0, kPageTimeout);
-        QCOMPARE(pageTitle(web->page()), QString("Contact Us"));
+        QCOMPARE(pageTitle(web->webView()), QString("Contact Us"));
 
         // Phone and mail links go to the system and the page stays.
         clickLink(web, "a[href^=\\\"tel:\\\"]");
@@ -214,13 +216,13 @@ private slots:
         clickLink(web, "a[href^=\\\"mailto:\\\"]");
         QTRY_COMPARE_WITH_TIMEOUT(m_opened.size(), 2, kPageTimeout);
         QCOMPARE(m_opened.last(), QString("mailto:grievance.cell@example.gov.in"));
-        QCOMPARE(pageTitle(web->page()), QString("Contact Us"));
+        QCOMPARE(pageTitle(web->webView()), QString("Contact Us"));
 
         // A link to another page of the site opens in the web view.
         const int before = int(m_finished.count());
         clickLink(web, "a[href^=\\\"about-us\\\"]");
         QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > before, kPageTimeout);
-        QTRY_COMPARE_WITH_TIMEOUT(pageTitle(web->page()), QString("About Us"), kPageTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(pageTitle(web->webView()), QString("About Us"), kPageTimeout);
         QCOMPARE(m_opened.size(), 2);
         QVERIFY(!web->isLoading());
     }
@@ -230,12 +232,12 @@ private slots:
         WebViewViewController* web = openFromTile(3);
         QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > 0, kPageTimeout);
         // Without the user's tap, neither a phone link nor a file is opened.
-        evaluate(web->page(), "document.querySelector('a[href^=\\\"tel:\\\"]').click(); true");
-        evaluate(web->page(), "window.location.href = 'file:///etc/passwd'; true");
-        QCOMPARE(pageTitle(web->page()), QString("Contact Us"));
+        evaluate(web->webView(), "document.querySelector('a[href^=\\\"tel:\\\"]').click(); true");
+        evaluate(web->webView(), "window.location.href = 'file:///etc/passwd'; true");
+        QCOMPARE(pageTitle(web->webView()), QString("Contact Us"));
         QCoreApplication::processEvents();
         QVERIFY(m_opened.isEmpty());
-        QCOMPARE(web->page()->url().scheme(), QString("http"));
+        QCOMPARE(web->webView()->url().scheme(), QString("http"));
     }
 
     void aPageThatIsNotThereEndsTheIndicator()
@@ -281,7 +283,7 @@ private:
         if (web) {
             watch(web);
             // The signal may have come before the spy: count a page already loaded.
-            if (!web->isLoading() && web->page() && web->page()->url().isValid())
+            if (!web->isLoading() && web->webView() && web->webView()->url().isValid())
                 m_finished.append(true);
         }
         return web;
