@@ -165,7 +165,6 @@ QWidget* VictimIdentificationViewController::addPickerRow(QWidget* parent, const
 void VictimIdentificationViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
-
     styleCard();
     styleTextFields();
     styleLabels();
