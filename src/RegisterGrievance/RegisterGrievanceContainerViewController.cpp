@@ -100,7 +100,6 @@ void RegisterGrievanceContainerViewController::loadView()
     root->addWidget(viewMain);
 
     auto* main = new QVBoxLayout(viewMain);
-    main->setObjectName(QStringLiteral("changeConstraint"));
     main->setContentsMargins(0, 0, 0, 0);
     main->setSpacing(0);
 
@@ -134,6 +133,8 @@ QWidget* RegisterGrievanceContainerViewController::buildBottomBar()
     viewBottomBtnsShadow = new QWidget(viewMain);
     viewBottomBtnsShadow->setObjectName(QStringLiteral("viewBottomBtnsShadow"));
     auto* bar = new QHBoxLayout(viewBottomBtnsShadow);
+    // On a tablet the buttons keep away from the edges; the strip always spans the width.
+    bar->setObjectName(QStringLiteral("changeConstraint"));
     bar->setContentsMargins(16, 12, 16, 12);
     bar->setSpacing(14);
 
@@ -191,6 +192,7 @@ void RegisterGrievanceContainerViewController::setupHeader()
 void RegisterGrievanceContainerViewController::adjustForPad()
 {
     applyChangeConstraintOffset(viewMain);
+    applyChangeConstraintOffset(viewBottomBtnsShadow);
     increaseHeightConstraintsOnPad(colView, 20);
     increaseHeightConstraintsOnPad(btnSaveAsDraft, 20);
     // Both buttons share one height, as in the layout.

@@ -28,6 +28,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -183,18 +184,18 @@ QHBoxLayout* RegisterGrievanceViewController::buildTileRow(QWidget* parent, cons
         auto* tile = new GradientView(parent);
         tile->setObjectName(QStringLiteral("view") + name);
         tile->setColors({UIColor::customWhite()});
-        tile->setFixedHeight(lodging ? (isIPad() ? 112 : 92) : (isIPad() ? 64 : 52));
+        tile->setFixedHeight(lodging ? (isIPad() ? 112 : 92) : (isIPad() ? 72 : 60));
         QPushButton* button = FormStyle::makeOverlayButton(tile, QStringLiteral("btn") + name);
         setViewTag(button, kFirstTileTag + index);
 
-        auto* content = new QVBoxLayout(button);
-        content->setContentsMargins(6, 4, 4, 6);
-        content->setSpacing(2);
-        auto* tickLine = new QHBoxLayout;
-        tickLine->addStretch();
+        // The tick sits in the tile's corner, over the centred icon and caption.
+        auto* cell = new QGridLayout(button);
+        cell->setContentsMargins(4, 4, 4, 4);
         QLabel* tick = makeImageView(button, QStringLiteral("imgView%1Tick").arg(name), kTickSide);
-        tickLine->addWidget(tick);
-        content->addLayout(tickLine);
+        auto* content = new QVBoxLayout;
+        content->setContentsMargins(2, 0, 2, 0);
+        content->setSpacing(4);
+        content->addStretch();
         QLabel* icon = nullptr;
         if (!icons.isEmpty()) {
             icon = makeImageView(button, QStringLiteral("imgView") + name, isIPad() ? 40 : 32);
@@ -208,9 +209,9 @@ QHBoxLayout* RegisterGrievanceViewController::buildTileRow(QWidget* parent, cons
         caption->setAttribute(Qt::WA_TransparentForMouseEvents);
         valueFontCollection.append(caption);
         content->addWidget(caption);
-        // Balances the tick line, so the caption sits in the middle of the tile.
-        content->addSpacing(lodging ? 0 : kTickSide / 2);
         content->addStretch();
+        cell->addLayout(content, 0, 0);
+        cell->addWidget(tick, 0, 0, Qt::AlignTop | Qt::AlignRight);
         row->addWidget(tile, 1);
 
         if (lodging) {

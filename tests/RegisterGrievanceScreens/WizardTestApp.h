@@ -1,0 +1,163 @@
+#pragma once
+
+#include "App/AppDelegate.h"
+#include "App/AppStoryboard.h"
+#include "App/Core/BannerPresenter.h"
+#include "App/Core/UserModel.h"
+#include "App/Core/UserPreferences.h"
+#include "App/Global.h"
+#include "App/LaunchSequence.h"
+#include "Platform/AlertPresenter.h"
+#include "Platform/AnimationSettings.h"
+#include "Platform/Core/CredentialStore.h"
+#include "Platform/Core/Reachability.h"
+#include "Platform/Core/UserDefaults.h"
+#include "Platform/DropDownBanner.h"
+#include "Platform/NavigationController.h"
+#include "RegisterGrievance/InformerDetailsViewController.h"
+#include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
+#include "RegisterGrievance/RegisterGrievanceViewController.h"
+#include "RegisterGrievance/UserInteraction.h"
+#include "UI/CustomActivityIndicator.h"
+#include "UI/HeaderView.h"
+#include "UI/LocalizedButton.h"
+#include "UI/RaisePlaceholder.h"
+#include "UI/UICustomNavigationController.h"
+#include "support/DevServiceFixture.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+#include <optional>
+
+// The app as it starts, with the registration wizard pushed on the navigation stack: the real
+// launch sequence on a fresh window, animations off, no launch pause.
+class WizardTestApp {
+public:
+    static void prepare(const QString& credentialService)
+    {
+        AnimationSettings::setAnimationsEnabled(false);
+        RaisePlaceholder::setLabelAnimationMillisecondsForTesting(0);
+        LaunchSequence::setLaunchPauseForTesting(0);
+        CredentialStore::shared().setServiceName(credentialService);
+        CredentialStore::shared().setTimeoutMs(1000);
+    }
+
+    // No user, no flags, no banners or alerts left over.
+    static void clearState()
+    {
+        UserDefaults::standard().removeObject(QStringLiteral("isUserLoggedIn"));
+        UserDefaults::standard().removeObject(QStringLiteral("skippedLogin"));
+        UserModel::removeUserDetail();
+        Reachability::setOverride(std::nullopt);
+        BannerPresenter::clearHistory();
+        AlertPresenter::clearAnswers();
+        AlertPresenter::clearRecords();
+    }
+
+    // A fresh address each time, so no test sees another's grievances.
+    static QVariantMap completeProfile()
+    {
+        static int users = 0;
+        return {{"first_name", "Asha"},
+                {"last_name", "Patil"},
+                {"email", QStringLiteral("asha.wizard%1@example.in").arg(++users)},
+                {"mobile", "9876543210"},
+                {"gender", "female"}};
+    }
+
+    // A user known to the service, stored as a login leaves it; returns the user's id.
+    static QString signIn(DevServiceFixture& service, const QVariantMap& fields = completeProfile())
+    {
+        const QString id = service.createUser(fields.value("email").toString(), fields);
+        QVariantMap stored = fields;
+        stored.insert("id", id);
+        stored.insert("token", service.tokenForUser(id));
+        UserModel(stored).saveUserDetail();
+        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
+        return id;
+    }
+
+    // Launches the app and pushes a new wizard (or one reopening `record`); waits until it shows.
+    void open(std::optional<GrievanceDetailsModel> record = std::nullopt)
+    {
+        app = std::make_unique<AppDelegate>();
+        app->didFinishLaunching();
+        QCoreApplication::processEvents();
+        auto* wizard = instantiateFromStoryboard<RegisterGrievanceContainerViewController>(
+            AppStoryboard::registerGrievanceContainer);
+        wizard->grievanceDetailsModel = std::move(record);
+        container = wizard;
+        navigation()->push(wizard, false);
+        QTRY_VERIFY(wizard->isVisible());
+        QTRY_VERIFY(lodging()->isVisible());
+    }
+
+    ~WizardTestApp() { close(); }
+
+    void close()
+    {
+        if (DropDownBanner* banner = DropDownBanner::current())
+            banner->dismiss(false);
+        app.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static NavigationController* navigation() { return Global::rootNavigationController(); }
+
+    RegisterGrievanceViewController* lodging() const
+    {
+        return qobject_cast<RegisterGrievanceViewController*>(container->tabControllers.value(0));
+    }
+    InformerDetailsViewController* informer() const
+    {
+        return qobject_cast<InformerDetailsViewController*>(container->tabControllers.value(1));
+    }
+    ViewController* step(int tab) const { return container->tabControllers.value(tab); }
+
+    // True once no request holds the wizard's or a step's input.
+    bool idle() const
+    {
+        const auto& indicator = CustomActivityIndicator::shared();
+        return container && !indicator.isUserInteractionBlocked(container) &&
+               !indicator.isUserInteractionBlocked(lodging()->tfMobileNo) && UserInteraction::isEnabled(container);
+    }
+
+    void tapNext() const { QTest::mouseClick(container->btnNextOrSubmit, Qt::LeftButton); }
+    void tapDraft() const { QTest::mouseClick(container->btnSaveAsDraft, Qt::LeftButton); }
+    void tapBack() const { container->viewHeader->btnBack->click(); }
+    void tapReset() const { container->viewHeader->btnReset->click(); }
+    bool isResetShown() const { return container->viewHeader->btnReset->isVisibleTo(container->viewHeader); }
+    bool isDraftShown() const { return container->btnSaveAsDraft->parentWidget()->isVisibleTo(container); }
+
+    // Jumps to a tab as the preview's edit buttons do, and waits for the step's lists.
+    void jumpTo(int tab) const
+    {
+        container->removeCurrentStep();
+        container->selectedTab = tab;
+        container->showSelectedStep();
+        QTRY_VERIFY(idle());
+    }
+
+    // Step 1's tile of the lodging row for that choice.
+    void chooseLodging(LodgingGrievanceFor choice) const
+    {
+        QPushButton* tiles[] = {lodging()->btnInformer, lodging()->btnVictim, lodging()->btnNGO};
+        QTest::mouseClick(tiles[int(choice)], Qt::LeftButton);
+    }
+
+    // The subtitle of the last banner, or "<none>".
+    static QString lastBanner()
+    {
+        const auto& history = BannerPresenter::history();
+        return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
+    }
+
+    std::unique_ptr<AppDelegate> app;
+    QPointer<RegisterGrievanceContainerViewController> container;
+};
