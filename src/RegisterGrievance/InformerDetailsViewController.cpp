@@ -9,6 +9,7 @@
 #include "Login/Core/LoginChecks.h"
 #include "Login/FormStyle.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
+#include "RegisterGrievance/StepCard.h"
 #include "RegisterGrievance/StepForm.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
@@ -52,30 +53,17 @@ InformerDetailsViewController::InformerDetailsViewController(QWidget* parent)
 void InformerDetailsViewController::loadView()
 {
     ViewController::loadView();
-    viewMain = new QWidget(this);
-    viewMain->setObjectName(QStringLiteral("viewMain"));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(viewMain);
-    scrlView = FormStyle::makeScrollArea(viewMain, QStringLiteral("scrlView"), &viewContentScrollView,
-                                         QStringLiteral("viewContentScrollView"));
-    auto* content = new QVBoxLayout(viewContentScrollView);
-    content->setContentsMargins(0, 0, 0, 0);
-    auto* cardRow = new QHBoxLayout;
-    cardRow->setObjectName(QStringLiteral("changeConstraint"));
-    cardRow->setContentsMargins(16, 20, 16, 28);
-    cardRow->addWidget(buildCard());
-    content->addLayout(cardRow);
-    content->addStretch();
+    const StepCard card = StepCard::build(this);
+    viewMain = card.viewMain;
+    scrlView = card.scrlView;
+    viewContentScrollView = card.viewContentScrollView;
+    viewShadow = card.viewShadow;
+    buildCard(card.face, card.form);
 }
 
-QWidget* InformerDetailsViewController::buildCard()
+void InformerDetailsViewController::buildCard(GradientView* face, QVBoxLayout* form)
 {
-    GradientView* face = FormStyle::makeCard(viewContentScrollView, &viewShadow, isIPad() ? 620 : QWIDGETSIZE_MAX);
-    auto* form = new QVBoxLayout(face);
-    form->setContentsMargins(20, 22, 20, 26);
     form->setSpacing(14);
-
     lblInformationDetail = new LocalizedLabel(QStringLiteral("Informer Details"), face);
     lblInformationDetail->setObjectName(QStringLiteral("lblInformationDetail"));
     form->addWidget(lblInformationDetail);
@@ -124,13 +112,11 @@ QWidget* InformerDetailsViewController::buildCard()
     tfMobile->setInputMethodHints(Qt::ImhDigitsOnly);
     tfLandLine->setInputMethodHints(Qt::ImhDigitsOnly);
     tfEmail->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    return viewShadow;
 }
 
 void InformerDetailsViewController::viewDidLoad()
 {
     ViewController::viewDidLoad();
-    applyChangeConstraintOffset(viewContentScrollView);
     styleCard();
     styleTextFields();
     styleLabels();
@@ -146,12 +132,7 @@ void InformerDetailsViewController::styleCard()
 
 void InformerDetailsViewController::styleTextFields()
 {
-    for (RaisePlaceholder* field : std::as_const(tfValues)) {
-        field->setFont(UIFont::regularValueFont());
-        field->setRaisePlaceholderDelegate(this);
-        FormStyle::setTextColor(field, UIColor::customBlack());
-        increaseHeightConstraintsOnPad(field, 20);
-    }
+    StepCard::styleTextFields(tfValues, this);
     // Capitals only, as the keyboard would give them.
     tfNGOPanNo->setInputMethodHints(tfNGOPanNo->inputMethodHints() | Qt::ImhUppercaseOnly);
 }
@@ -167,6 +148,11 @@ void InformerDetailsViewController::styleLabels()
     StepForm::styleSectionTitle(lblInformationDetail);
     lblLandLineExtention->setText(QStringLiteral("079 -"));
     lblCountryCode->setText(QStringLiteral("+ 91 -"));
+    // Each prefix sits on the line of its field's text.
+    for (auto [prefix, field] : {std::pair(lblLandLineExtention, tfLandLine), std::pair(lblCountryCode, tfMobile)}) {
+        prefix->setFixedHeight(field->maximumHeight());
+        prefix->setContentsMargins(0, field->textMargins().top(), 0, field->textMargins().bottom());
+    }
 }
 
 void InformerDetailsViewController::showMark(QLabel* mark, bool shown)

@@ -11,9 +11,11 @@
 #include <memory>
 #include <optional>
 
+class GradientView;
 class LocalizedLabel;
 class QLabel;
 class QScrollArea;
+class QVBoxLayout;
 class RaisePlaceholder;
 
 // Wizard step 2: who lodges the grievance. As an informer, the user's own profile, locked but
@@ -98,7 +100,7 @@ public:
                                             const QString& replacementString) override;
 
 private:
-    QWidget* buildCard();
+    void buildCard(GradientView* face, QVBoxLayout* form);
     void applyLayoutForMode(LodgingGrievanceFor mode);
     void copyFormToModel();
     void showMark(QLabel* mark, bool shown);

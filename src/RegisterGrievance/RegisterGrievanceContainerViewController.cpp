@@ -123,7 +123,12 @@ void RegisterGrievanceContainerViewController::loadView()
     auto* steps = new QVBoxLayout(viewContainer);
     steps->setContentsMargins(0, 0, 0, 0);
     steps->setSpacing(0);
-    main->addWidget(viewContainer, 1);
+    // On a tablet the steps keep clear of the sides; the strip and the bottom bar span the width.
+    auto* stepArea = new QHBoxLayout;
+    stepArea->setObjectName(QStringLiteral("changeConstraint"));
+    stepArea->setContentsMargins(0, 0, 0, 0);
+    stepArea->addWidget(viewContainer);
+    main->addLayout(stepArea, 1);
 
     main->addWidget(buildBottomBar());
 }
@@ -133,7 +138,7 @@ QWidget* RegisterGrievanceContainerViewController::buildBottomBar()
     viewBottomBtnsShadow = new QWidget(viewMain);
     viewBottomBtnsShadow->setObjectName(QStringLiteral("viewBottomBtnsShadow"));
     auto* bar = new QHBoxLayout(viewBottomBtnsShadow);
-    // On a tablet the buttons keep away from the edges; the strip always spans the width.
+    // The buttons narrow with the steps on a tablet.
     bar->setObjectName(QStringLiteral("changeConstraint"));
     bar->setContentsMargins(16, 12, 16, 12);
     bar->setSpacing(14);

@@ -17,6 +17,7 @@
 #include "Platform/Core/UserDefaults.h"
 #include "Platform/KeyboardManager.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
+#include "RegisterGrievance/StepCard.h"
 #include "RegisterGrievance/StepForm.h"
 #include "UI/Core/ColorPalette.h"
 #include "UI/Core/FontPalette.h"
@@ -26,7 +27,6 @@
 #include "UI/RaisePlaceholder.h"
 #include "UI/ViewHelpers.h"
 
-#include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -42,8 +42,6 @@ REGISTER_SCREEN(AppStoryboard::registerGrievance, RegisterGrievanceViewControlle
 namespace {
 
 constexpr int kTickSide = 18;
-// How far the dark band behind the card reaches down.
-constexpr int kBandHeight = 64;
 const char* const iconProperty = "iconName";
 
 QColor tileBorder(bool selected)
@@ -93,46 +91,19 @@ RegisterGrievanceViewController::RegisterGrievanceViewController(QWidget* parent
 void RegisterGrievanceViewController::loadView()
 {
     ViewController::loadView();
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    viewMain = new QWidget(this);
-    viewMain->setObjectName(QStringLiteral("viewMain"));
-    root->addWidget(viewMain);
-    scrlViewMain = FormStyle::makeScrollArea(viewMain, QStringLiteral("scrlViewMain"), &viewScrollViewMain,
-                                             QStringLiteral("viewScrollViewMain"));
-
-    // The bar's colour runs on behind the top of the card.
-    viewGradient = new GradientView(viewScrollViewMain);
-    viewGradient->setObjectName(QStringLiteral("viewGradient"));
-    viewGradient->setColors({UIColor::darkBlue()});
-    viewScrollViewMain->installEventFilter(this);
-
-    auto* content = new QVBoxLayout(viewScrollViewMain);
-    content->setContentsMargins(0, 0, 0, 0);
-    auto* cardRow = new QHBoxLayout;
-    cardRow->setObjectName(QStringLiteral("changeConstraint"));
-    cardRow->setContentsMargins(16, 8, 16, 28);
-    cardRow->addWidget(buildCard());
-    content->addLayout(cardRow);
-    content->addStretch();
+    const StepCard card = StepCard::build(this);
+    viewMain = card.viewMain;
+    scrlViewMain = card.scrlView;
+    scrlViewMain->setObjectName(QStringLiteral("scrlViewMain"));
+    viewScrollViewMain = card.viewContentScrollView;
+    viewScrollViewMain->setObjectName(QStringLiteral("viewScrollViewMain"));
+    viewShadow = card.viewShadow;
+    buildCard(card.face, card.form);
 }
 
-bool RegisterGrievanceViewController::eventFilter(QObject* watched, QEvent* event)
+void RegisterGrievanceViewController::buildCard(GradientView* face, QVBoxLayout* form)
 {
-    if (watched == viewScrollViewMain && event->type() == QEvent::Resize) {
-        viewGradient->setGeometry(0, 0, viewScrollViewMain->width(), kBandHeight);
-        viewGradient->lower();
-    }
-    return ViewController::eventFilter(watched, event);
-}
-
-QWidget* RegisterGrievanceViewController::buildCard()
-{
-    GradientView* face = FormStyle::makeCard(viewScrollViewMain, &viewShadow, isIPad() ? 620 : QWIDGETSIZE_MAX);
-    auto* form = new QVBoxLayout(face);
-    form->setContentsMargins(20, 22, 20, 24);
     form->setSpacing(12);
-
     lblTitle = new LocalizedLabel(QStringLiteral("Lodge Grievance"), face);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     form->addWidget(lblTitle);
@@ -169,7 +140,6 @@ QWidget* RegisterGrievanceViewController::buildCard()
     form->addSpacing(2);
 
     form->addWidget(buildOTPArea(face));
-    return viewShadow;
 }
 
 QHBoxLayout* RegisterGrievanceViewController::buildTileRow(QWidget* parent, const QString& rowName,

@@ -18,6 +18,7 @@ class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 class RaisePlaceholder;
 
 // Wizard step 1: what the grievance relates to (FIR, Relief, Charge Sheet) and as whom it
@@ -38,8 +39,8 @@ public:
 
     // Outlets, named as the widgets' object names.
     QWidget* viewMain = nullptr;
+    // The scrolling content that holds the card.
     QWidget* viewScrollViewMain = nullptr;
-    GradientView* viewGradient = nullptr;
     QScrollArea* scrlViewMain = nullptr;
     QWidget* viewShadow = nullptr;
     GradientView* viewFIR = nullptr;
@@ -127,9 +128,6 @@ public slots:
     void btnSendOTPTapped();
     void btnVerifyOTPTapped();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct Tile {
         GradientView* view;
@@ -137,7 +135,7 @@ private:
         QLabel* icon; // null on the related-to row
     };
 
-    QWidget* buildCard();
+    void buildCard(GradientView* face, QVBoxLayout* form);
     QHBoxLayout* buildTileRow(QWidget* parent, const QString& rowName, const QList<QString>& titles,
                               const QList<QString>& names, const QList<QString>& icons, bool lodging);
     QWidget* buildOTPArea(QWidget* parent);

@@ -1,6 +1,7 @@
 #include "WizardTestApp.h"
 
 #include "Platform/Core/NotificationCenter.h"
+#include "Platform/KeyboardManager.h"
 #include "UI/GradientView.h"
 #include "UI/LocalizedLabel.h"
 
@@ -257,6 +258,16 @@ private slots:
         QTest::keyClicks(target, typed);
         QCOMPARE(target->text(), shown);
         QCOMPARE(step()->imgViewTfMobileTick->isVisibleTo(step()), marked);
+    }
+
+    void addressFieldHidesPreviousNext()
+    {
+        open(true);
+        KeyboardManager& keyboard = KeyboardManager::shared();
+        step()->tfMobileNo->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(keyboard.previousNextDisplayMode(), KeyboardManager::PreviousNextDisplayMode::alwaysHide);
+        step()->tfOTP->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(keyboard.previousNextDisplayMode(), KeyboardManager::PreviousNextDisplayMode::defaultMode);
     }
 
     void editingAddressAfterSendAsksAgain()
