@@ -36,9 +36,11 @@ ViewController::ViewController(QWidget* parent) : QWidget(parent)
 ViewController::~ViewController()
 {
     m_destroying = true;
+    QPointer<PresentationContainer> presentedIn(m_presented ? m_presented->m_container : nullptr);
     // What this screen presents goes with it, at once and without calls back into it.
     if (m_presented)
         tearDownPresentation(false, {});
+    detachFromContainers(presentedIn);
     if (m_container) {
         PresentationContainer* container = m_container;
         m_container = nullptr;
@@ -61,6 +63,22 @@ ViewController::~ViewController()
         parent->m_children.removeAll(this);
         parent->m_forwarded.removeAll(this);
         parent->childViewControllerRemoved(this);
+    }
+}
+
+void ViewController::detachFromContainers(PresentationContainer* presentedIn)
+{
+    // A container can outlive this destructor body (QWidget's destructor deletes it as a child, or
+    // deleteLater): it must not reach this screen once it is no longer a ViewController.
+    QList<PresentationContainer*> containers =
+        window()->findChildren<PresentationContainer*>(QString(), Qt::FindDirectChildrenOnly);
+    if (presentedIn && !containers.contains(presentedIn))
+        containers.append(presentedIn);
+    for (PresentationContainer* container : std::as_const(containers)) {
+        if (container->m_presenting == this)
+            container->m_presenting = nullptr;
+        if (container->m_covered == this)
+            container->m_covered = nullptr;
     }
 }
 

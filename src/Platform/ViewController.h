@@ -106,6 +106,7 @@ private:
     void showChildWidgetsAfterLoad();
     void finishPresentation(PresentationContainer* container, bool animated, std::function<void()> done);
     void tearDownPresentation(bool animated, std::function<void()> done);
+    void detachFromContainers(PresentationContainer* presentedIn);
 
     bool m_viewLoaded = false;
     bool m_loading = false;

@@ -29,6 +29,8 @@ private slots:
     void fullScreenPresentationCoversThePresenter();
     void dismissFromInsideThePresentedStack();
     void presentingScreenDeletedWhilePresenting();
+    void windowScreenDeletedWhilePresenting_data();
+    void windowScreenDeletedWhilePresenting();
     void presentedScreenWithAParentGoesBackToIt();
     void navigationBarHidesAndFollowsTheTopScreen();
 
@@ -299,6 +301,36 @@ void TestViewController::presentingScreenDeletedWhilePresenting()
     auto* again = new ViewController;
     presenter2->present(again, false);
     QCOMPARE(presenter2->presentedViewController(), again);
+}
+
+void TestViewController::windowScreenDeletedWhilePresenting_data()
+{
+    QTest::addColumn<bool>("presenterIsWindow");
+    QTest::newRow("the window presents") << true;
+    QTest::newRow("a child screen presents") << false;
+}
+
+void TestViewController::windowScreenDeletedWhilePresenting()
+{
+    // The container is a child of the window screen and the presentation covers it, so the
+    // container goes in QWidget's destructor, after the screen has stopped being one.
+    QFETCH(bool, presenterIsWindow);
+    auto top = std::make_unique<ViewController>();
+    top->resize(375, 812);
+    ViewController* presenter = top.get();
+    if (!presenterIsWindow) {
+        presenter = new ViewController(top.get());
+        top->addChild(presenter);
+    }
+    top->show();
+    QPointer<ViewController> sheet(new ViewController);
+    presenter->present(sheet, false);
+    auto* container = top->findChild<PresentationContainer*>();
+    QVERIFY(container);
+    QCOMPARE(container->coveredViewController(), top.get());
+    top.reset();
+    flushDeletes();
+    QVERIFY(!sheet);
 }
 
 void TestViewController::presentedScreenWithAParentGoesBackToIt()
