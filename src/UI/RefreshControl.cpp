@@ -40,12 +40,12 @@ void RefreshControl::setTitle(const QString& title)
 
 void RefreshControl::attach(QAbstractScrollArea* area)
 {
-    if (m_area) {
+    if (m_area)
         m_area->removeEventFilter(this);
-        if (m_area->viewport())
-            m_area->viewport()->removeEventFilter(this);
-    }
+    if (m_viewport)
+        m_viewport->removeEventFilter(this);
     m_area = area;
+    m_viewport = area ? area->viewport() : nullptr;
     if (!area)
         return;
     if (RefreshControl* previous = of(area); previous && previous != this)
@@ -53,7 +53,7 @@ void RefreshControl::attach(QAbstractScrollArea* area)
     setParent(area);
     area->setProperty("refreshControl", QVariant::fromValue<QObject*>(this));
     area->installEventFilter(this);
-    area->viewport()->installEventFilter(this);
+    m_viewport->installEventFilter(this);
     place();
 }
 
@@ -107,15 +107,24 @@ void RefreshControl::trigger()
     emit refreshRequested();
 }
 
+QAbstractScrollArea* RefreshControl::scrollArea() const
+{
+    // Checked, not cast: an area that is being destroyed still sends events (hide, leave) from
+    // QWidget's destructor, when it is no longer a scroll area.
+    return qobject_cast<QAbstractScrollArea*>(m_area.data());
+}
+
 bool RefreshControl::atTop() const
 {
-    const QScrollBar* bar = m_area ? m_area->verticalScrollBar() : nullptr;
+    const QAbstractScrollArea* area = scrollArea();
+    const QScrollBar* bar = area ? area->verticalScrollBar() : nullptr;
     return !bar || bar->value() <= bar->minimum();
 }
 
 void RefreshControl::place()
 {
-    if (!m_area) {
+    const QAbstractScrollArea* area = scrollArea();
+    if (!area) {
         hide();
         return;
     }
@@ -124,7 +133,7 @@ void RefreshControl::place()
         hide();
         return;
     }
-    const QRect viewport = m_area->viewport()->geometry();
+    const QRect viewport = area->viewport()->geometry();
     setGeometry(viewport.left(), viewport.top(), viewport.width(), height);
     show();
     raise();
@@ -133,13 +142,13 @@ void RefreshControl::place()
 
 bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_area)
+    if (!scrollArea())
         return false;
     if (watched == m_area && event->type() == QEvent::Resize) {
         place();
         return false;
     }
-    if (watched != m_area->viewport())
+    if (watched != m_viewport)
         return false;
     switch (event->type()) {
     case QEvent::Resize:

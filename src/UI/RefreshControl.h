@@ -22,7 +22,7 @@ public:
 
     // Becomes the area's refresh control; the control is re-parented to the area.
     void attach(QAbstractScrollArea* area);
-    QAbstractScrollArea* scrollArea() const { return m_area; }
+    QAbstractScrollArea* scrollArea() const;
     static RefreshControl* of(const QAbstractScrollArea* area);
 
     bool isRefreshing() const { return m_refreshing; }
@@ -51,7 +51,9 @@ private:
     void place();
     void trigger();
 
-    QPointer<QAbstractScrollArea> m_area;
+    // Held as plain objects: compared and checked with qobject_cast, never downcast blindly.
+    QPointer<QObject> m_area;
+    QPointer<QObject> m_viewport;
     QString m_title;
     bool m_refreshing = false;
     int m_threshold = 70;

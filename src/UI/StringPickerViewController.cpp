@@ -76,8 +76,12 @@ void StringPickerViewController::showPicker(PickerType pickerType, const QVarian
     // The sheet goes with its screen, however that goes; the picker must not hold on to it.
     const quint64 showing = picker.m_showing;
     connect(vc, &QObject::destroyed, &picker, [&picker, showing]() {
-        if (picker.m_showing == showing)
-            picker.reset();
+        if (picker.m_showing != showing)
+            return;
+        // Emitted from QWidget's destructor: the sheet is no longer a ViewController, so let go of
+        // it before reset looks at it; its widgets go with it anyway.
+        picker.m_vc = nullptr;
+        picker.reset();
     });
 
     picker.createButtons();
