@@ -2,8 +2,8 @@
 // against `curl -F`, both to the same in-process local service, which keeps
 // only the sizes of large parts.
 
-#include "App/Core/AppConfig.h"
-#include "App/Core/Log.h"
+#include "Base/AppConfig.h"
+#include "Base/Log.h"
 #include "Network/WShandler.h"
 
 #include "DevService.h"

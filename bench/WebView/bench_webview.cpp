@@ -2,17 +2,17 @@
 // service, and whether the web engine waits until a page opens.
 
 #include "App/AppDelegate.h"
-#include "App/Core/AppConfig.h"
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/UserPreferences.h"
-#include "App/Global.h"
 #include "App/LaunchSequence.h"
+#include "Base/AppConfig.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/Reachability.h"
+#include "Base/UserPreferences.h"
 #include "Home/DashboardTabViewController.h"
 #include "Home/DashboardViewController.h"
 #include "Home/WebEngineStartup.h"
 #include "Home/WebViewViewController.h"
 #include "Platform/AnimationSettings.h"
-#include "Platform/Core/Reachability.h"
+#include "UI/Global.h"
 #include "UI/UICustomNavigationController.h"
 
 #include "DevService.h"

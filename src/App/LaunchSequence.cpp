@@ -1,15 +1,15 @@
 #include "App/LaunchSequence.h"
 
-#include "App/AppStoryboard.h"
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
 #include "App/Window.h"
+#include "Base/BannerPresenter.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/Localization.h"
 #include "Home/SideMenuViewController.h"
 #include "Platform/DropDownBanner.h"
 #include "Platform/KeyboardManager.h"
 #include "Platform/SideMenuManager.h"
 #include "Platform/SideMenuNavigationController.h"
+#include "UI/AppStoryboard.h"
 #include "UI/UICustomNavigationController.h"
 
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "App/Window.h"
 
-#include "App/Core/DeviceGlobals.h"
+#include "Base/DeviceGlobals.h"
 #include "Platform/ViewController.h"
 #include "Platform/WindowLookup.h"
 

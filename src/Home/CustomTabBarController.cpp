@@ -1,8 +1,8 @@
 #include "Home/CustomTabBarController.h"
 
+#include "Base/NotificationCenter.h"
 #include "Home/HomeStyle.h"
 #include "Platform/AnimationSettings.h"
-#include "Platform/Core/NotificationCenter.h"
 #include "Platform/ImageView.h"
 #include "Platform/ViewController.h"
 #include "UI/ViewHelpers.h"

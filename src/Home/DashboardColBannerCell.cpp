@@ -1,9 +1,9 @@
 #include "Home/DashboardColBannerCell.h"
 
-#include "App/Core/DeviceGlobals.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
 #include "Platform/ImageLoader.h"
 #include "Platform/ImageView.h"
-#include "UI/Core/ColorPalette.h"
 #include "UI/GradientView.h"
 
 #include <QGridLayout>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Home/ColViewDelegate.h"
 #include "Home/Core/DashboardBannerListModel.h"
-#include "Home/CustomProtocolForDelegateDataSource.h"
 #include "Platform/CollectionView.h"
+#include "UI/ColViewDelegate.h"
+#include "UI/CustomProtocolForDelegateDataSource.h"
 
 // Fills the banner carousel: one card-sized banner per page, in a card layout.
 // Taps and the page position go to the dashboard.

@@ -1,6 +1,6 @@
 #include "Home/DashboardColOptionsDelegateDataSource.h"
 
-#include "App/Core/DeviceGlobals.h"
+#include "Base/DeviceGlobals.h"
 #include "Home/EmptyState.h"
 #include "Home/HomeOptionsCollectionViewCell.h"
 

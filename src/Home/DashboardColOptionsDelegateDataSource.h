@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Home/ColViewDelegate.h"
 #include "Home/Core/DashboardOptionsModel.h"
-#include "Home/CustomProtocolForDelegateDataSource.h"
 #include "Platform/CollectionView.h"
+#include "UI/ColViewDelegate.h"
+#include "UI/CustomProtocolForDelegateDataSource.h"
 
 // Fills the dashboard's tile grid, two tiles to a row; taps go to the dashboard.
 class DashboardColOptionsDelegateDataSource

@@ -1,13 +1,13 @@
 #include "Home/DashboardTabViewController.h"
 
-#include "App/AppStoryboard.h"
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
-#include "App/Global.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
 #include "Home/DashboardViewController.h"
 #include "Login/ProfileViewController.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "UI/AppStoryboard.h"
+#include "UI/Global.h"
 #include "UI/HeaderView.h"
 
 #include <QLabel>

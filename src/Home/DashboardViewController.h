@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Home/ColViewDelegate.h"
 #include "Home/Core/DashboardOptionsModel.h"
 #include "Home/Core/DashboardWebserviceModel.h"
 #include "Platform/ViewController.h"
+#include "UI/ColViewDelegate.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #include "Home/EmptyState.h"
 
-#include "App/Core/Localization.h"
+#include "Base/Localization.h"
 #include "UI/ViewHelpers.h"
 
 #include <QAbstractScrollArea>

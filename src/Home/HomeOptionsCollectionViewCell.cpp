@@ -1,11 +1,11 @@
 #include "Home/HomeOptionsCollectionViewCell.h"
 
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
 #include "Home/HomeStyle.h"
 #include "Platform/ImageView.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
 #include "UI/GradientView.h"
 
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "Home/SideMenuOptionsCell.h"
 
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
-#include "App/Core/UserPreferences.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
+#include "Base/UserPreferences.h"
 #include "Home/HomeStyle.h"
 #include "Platform/ImageView.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
 #include "UI/ViewHelpers.h"
 
 #include <QHBoxLayout>

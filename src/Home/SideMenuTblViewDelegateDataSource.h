@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Home/Core/SideMenuOptionsModel.h"
-#include "Home/CustomProtocolForDelegateDataSource.h"
-#include "Home/TblViewDelegate.h"
 #include "Platform/TableView.h"
+#include "UI/CustomProtocolForDelegateDataSource.h"
+#include "UI/TblViewDelegate.h"
 
 #include <optional>
 

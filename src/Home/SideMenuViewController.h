@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Home/Core/SideMenuOptionsModel.h"
-#include "Home/TblViewDelegate.h"
 #include "Platform/ViewController.h"
+#include "UI/TblViewDelegate.h"
 
 #include <QList>
 

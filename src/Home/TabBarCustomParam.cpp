@@ -1,7 +1,7 @@
 #include "Home/TabBarCustomParam.h"
 
-#include "App/Core/DeviceGlobals.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
 #include "UI/SafeArea.h"
 
 #include <array>

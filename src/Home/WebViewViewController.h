@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Core/Enums.h"
+#include "Base/Enums.h"
 #include "Platform/WebPageEngine.h"
 #include "UI/HeaderViewController.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Core/DropDownModel.h"
+#include "Base/DropDownModel.h"
 #include "Login/Core/LoginWebserviceModel.h"
 #include "Login/Core/ProfileWebServicesModel.h"
 #include "Platform/ViewController.h"

@@ -1,7 +1,7 @@
 #include "Network/EncryptionModel.h"
 
-#include "App/Core/AppConfig.h"
-#include "App/Core/Log.h"
+#include "Base/AppConfig.h"
+#include "Base/Log.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>

@@ -1,10 +1,10 @@
 #include "Network/WShandler.h"
 
-#include "App/Core/Converters.h"
-#include "App/Core/Localization.h"
-#include "App/Core/Log.h"
-#include "App/Core/UserModel.h"
-#include "App/Core/UserPreferences.h"
+#include "Base/Converters.h"
+#include "Base/Localization.h"
+#include "Base/Log.h"
+#include "Base/UserModel.h"
+#include "Base/UserPreferences.h"
 #include "Network/Json.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegisterGrievance/Steps/Core/DocumentModel.h"
+#include "RegisterGrievance/Core/DocumentModel.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "Platform/AlertController.h"
 
+#include "Base/FontPalette.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/ModalPresentation.h"
 #include "Platform/PresentationContainer.h"
-#include "UI/Core/FontPalette.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
 #include "Platform/DropDownBanner.h"
 
+#include "Base/ColorPalette.h"
+#include "Base/FontPalette.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/WindowLookup.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
 #include "UI/ImageAssets.h"
 
 #include <QEasingCurve>

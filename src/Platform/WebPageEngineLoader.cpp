@@ -1,6 +1,6 @@
 #include "Platform/WebPageEngineLoader.h"
 
-#include "App/Core/Log.h"
+#include "Base/Log.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "RegisterGrievance/PickerRow.h"
 
+#include "Base/ColorPalette.h"
 #include "RegisterGrievance/StepForm.h"
-#include "UI/Core/ColorPalette.h"
 #include "UI/LocalizedLabel.h"
 
 #include <QHBoxLayout>

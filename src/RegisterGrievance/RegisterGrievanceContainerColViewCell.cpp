@@ -1,9 +1,9 @@
 #include "RegisterGrievance/RegisterGrievanceContainerColViewCell.h"
 
-#include "App/Core/DeviceGlobals.h"
-#include "Login/FormStyle.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "UI/FormStyle.h"
 #include "UI/GradientView.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "RegisterGrievance/RegisterGrievanceContainerColViewDelegateDataSource.h"
 
-#include "App/Core/DeviceGlobals.h"
+#include "Base/DeviceGlobals.h"
 #include "RegisterGrievance/RegisterGrievanceContainerColViewCell.h"
 
 RegisterGrievanceContainerColViewDelegateDataSource::RegisterGrievanceContainerColViewDelegateDataSource(

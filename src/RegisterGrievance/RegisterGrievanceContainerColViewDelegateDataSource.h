@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Home/ColViewDelegate.h"
-#include "Home/CustomProtocolForDelegateDataSource.h"
 #include "Platform/CollectionView.h"
 #include "RegisterGrievance/RegisterGrievanceContainerTabModel.h"
+#include "UI/ColViewDelegate.h"
+#include "UI/CustomProtocolForDelegateDataSource.h"
 
 // Fills the wizard's step strip: one mark per tab, all of them across the screen's width.
 class RegisterGrievanceContainerColViewDelegateDataSource

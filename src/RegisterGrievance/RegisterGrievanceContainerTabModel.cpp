@@ -1,6 +1,6 @@
 #include "RegisterGrievance/RegisterGrievanceContainerTabModel.h"
 
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 
 RegisterGrievanceContainerTabModel RegisterGrievanceContainerTabModel::fromDictionary(const QVariantMap& dict)
 {

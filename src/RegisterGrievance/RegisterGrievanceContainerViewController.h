@@ -1,11 +1,11 @@
 #pragma once
 
-#include "App/AppStoryboard.h"
-#include "App/Core/Enums.h"
-#include "Home/ColViewDelegate.h"
+#include "Base/Enums.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 #include "RegisterGrievance/RegisterGrievanceContainerTabModel.h"
+#include "UI/AppStoryboard.h"
+#include "UI/ColViewDelegate.h"
 #include "UI/HeaderViewController.h"
 
 #include <QList>

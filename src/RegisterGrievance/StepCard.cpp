@@ -1,8 +1,8 @@
 #include "RegisterGrievance/StepCard.h"
 
-#include "Login/FormStyle.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/ColorPalette.h"
+#include "Base/FontPalette.h"
+#include "UI/FormStyle.h"
 #include "UI/GradientView.h"
 #include "UI/RaisePlaceholder.h"
 #include "UI/ViewHelpers.h"

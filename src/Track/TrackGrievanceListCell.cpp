@@ -1,14 +1,14 @@
 #include "Track/TrackGrievanceListCell.h"
 
-#include "App/Core/Enums.h"
-#include "App/Core/Localization.h"
-#include "App/Core/StringHelpers.h"
-#include "Track/CardShadowView.h"
+#include "Base/ColorPalette.h"
+#include "Base/Enums.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
+#include "Base/StringHelpers.h"
 #include "Track/Core/TrackGrievanceModel.h"
-#include "Track/LabelStyle.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "UI/CardShadowView.h"
 #include "UI/GradientView.h"
+#include "UI/LabelStyle.h"
 #include "UI/ViewHelpers.h"
 
 #include <QEvent>

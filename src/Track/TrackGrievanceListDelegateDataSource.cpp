@@ -1,8 +1,8 @@
 #include "Track/TrackGrievanceListDelegateDataSource.h"
 
-#include "App/Core/Localization.h"
-#include "Track/CellItemDelegate.h"
+#include "Base/Localization.h"
 #include "Track/TrackGrievanceListCell.h"
+#include "UI/CellItemDelegate.h"
 #include "UI/ViewHelpers.h"
 
 #include <QListView>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Track/Core/RowListModel.h"
+#include "Base/RowListModel.h"
 #include "Track/Core/TrackGrievanceModel.h"
-#include "Track/ListDelegateDataSource.h"
+#include "UI/ListDelegateDataSource.h"
 
 #include <QList>
 

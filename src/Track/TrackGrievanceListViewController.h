@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Home/TblViewDelegate.h"
-#include "Track/Core/ListPager.h"
+#include "Base/ListPager.h"
 #include "Track/Core/TrackGrievanceListWebserviceModel.h"
 #include "Track/Core/TrackGrievanceModel.h"
 #include "UI/HeaderViewController.h"
+#include "UI/TblViewDelegate.h"
 
 #include <QList>
 #include <QPointer>

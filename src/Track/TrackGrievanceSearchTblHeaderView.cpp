@@ -1,11 +1,11 @@
 #include "Track/TrackGrievanceSearchTblHeaderView.h"
 
-#include "App/Core/Localization.h"
-#include "Track/LabelStyle.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/ColorPalette.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
 #include "UI/GradientView.h"
 #include "UI/ImageAssets.h"
+#include "UI/LabelStyle.h"
 #include "UI/ViewHelpers.h"
 
 #include <QHBoxLayout>

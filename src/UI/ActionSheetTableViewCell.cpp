@@ -1,7 +1,7 @@
 #include "UI/ActionSheetTableViewCell.h"
 
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/ColorPalette.h"
+#include "Base/FontPalette.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "UI/ActionSheetTableViewController.h"
 
 #include "UI/ActionSheetTableViewCell.h"
-#include "UI/ActionSheetTableviewControllerDelegate.h"
+#include "UI/ActionSheetTableViewControllerDelegate.h"
 #include "UI/ImageAssets.h"
 
 #include <QLabel>

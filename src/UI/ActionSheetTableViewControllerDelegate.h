@@ -1,13 +1,19 @@
 #pragma once
 
-#include "UI/ActionSheetTableviewControllerDelegate.h"
-
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
 class ActionSheetTableViewController;
+
+// How the action sheet reports the chosen row, once the sheet has closed. Optional: the
+// default does nothing.
+class ActionSheetTableviewControllerDelegate {
+public:
+    virtual ~ActionSheetTableviewControllerDelegate() = default;
+    virtual void openActionAlertWithIndex(int index) { (void)index; }
+};
 
 // Lets a screen take the action sheet's chosen row in a closure. The screen keeps it for as
 // long as it lives; the sheet refers to it weakly.

@@ -1,6 +1,6 @@
 #include "UI/CustomActivityIndicatorView.h"
 
-#include "UI/Core/ColorPalette.h"
+#include "Base/ColorPalette.h"
 #include "UI/ImageAssets.h"
 
 #include <QImage>

@@ -1,10 +1,10 @@
 #include "UI/DatePickerViewController.h"
 
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
 #include "Platform/ViewController.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
 #include "UI/SafeArea.h"
 #include "UI/SheetHost.h"
 

@@ -1,6 +1,6 @@
 #include "UI/DatePickerWheel.h"
 
-#include "Platform/Core/Clock.h"
+#include "Base/Clock.h"
 #include "UI/PickerView.h"
 
 #include <QLocale>

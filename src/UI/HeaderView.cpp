@@ -1,6 +1,6 @@
 #include "UI/HeaderView.h"
 
-#include "App/Core/DeviceGlobals.h"
+#include "Base/DeviceGlobals.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "UI/ImageAssets.h"
 
-#include "App/Core/Bundle.h"
+#include "Base/Bundle.h"
 
 #include <QDir>
 #include <QFileInfo>

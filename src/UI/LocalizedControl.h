@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Core/Enums.h"
-#include "App/Core/Localization.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/Enums.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #include "UI/PickerView.h"
 
+#include "Base/ColorPalette.h"
+#include "Base/FontPalette.h"
 #include "Platform/AnimationSettings.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
 #include "UI/PickerViewDataSource.h"
 
 #include <QKeyEvent>

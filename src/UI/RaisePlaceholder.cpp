@@ -1,6 +1,6 @@
 #include "UI/RaisePlaceholder.h"
 
-#include "UI/Core/ColorPalette.h"
+#include "Base/ColorPalette.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 #include "UI/RefreshControl.h"
 
-#include "App/Core/Localization.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/ColorPalette.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
 #include "UI/ImageAssets.h"
 
 #include <QAbstractScrollArea>

@@ -3,8 +3,8 @@
 #include "App/AppDelegate.h"
 #include "App/SceneDelegate.h"
 #include "App/Window.h"
+#include "Base/ColorPalette.h"
 #include "Platform/WindowLookup.h"
-#include "UI/Core/ColorPalette.h"
 #include "UI/SafeArea.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Core/DropDownModel.h"
+#include "Base/DropDownModel.h"
 #include "Platform/TableView.h"
 #include "Platform/ViewController.h"
 

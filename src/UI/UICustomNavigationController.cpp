@@ -1,8 +1,8 @@
 #include "UI/UICustomNavigationController.h"
 
+#include "Base/ColorPalette.h"
+#include "Base/FontPalette.h"
 #include "Platform/NavigationBar.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
 
 UICustomNavigationController::UICustomNavigationController(ViewController* rootViewController, QWidget* parent)
     : NavigationController(rootViewController, parent), m_gradientColors{UIColor::darkBlue(), UIColor::darkBlue()},

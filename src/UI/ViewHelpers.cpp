@@ -1,8 +1,8 @@
 #include "UI/ViewHelpers.h"
 
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
 #include "UI/GradientView.h"
 #include "UI/ImageAssets.h"
 #include "UI/RefreshControl.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Core/ImageHelpers.h"
-#include "App/Core/StringHelpers.h"
+#include "Base/ImageHelpers.h"
+#include "Base/StringHelpers.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "UI/popupTblViewCell.h"
 
-#include "UI/Core/ColorPalette.h"
+#include "Base/ColorPalette.h"
 #include "UI/ImageAssets.h"
 #include "UI/SheetHost.h"
 

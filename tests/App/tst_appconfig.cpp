@@ -1,5 +1,5 @@
-#include "App/Core/AppConfig.h"
-#include "App/Core/Bundle.h"
+#include "Base/AppConfig.h"
+#include "Base/Bundle.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "App/AppStoryboard.h"
+#include "UI/AppStoryboard.h"
 
 #include <QApplication>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "App/Core/Bundle.h"
+#include "Base/Bundle.h"
 #include "UI/ImageAssets.h"
 
 #include <QApplication>

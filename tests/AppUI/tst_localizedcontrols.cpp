@@ -1,5 +1,5 @@
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/Localization.h"
 #include "UI/LocalizedButton.h"
 #include "UI/LocalizedLabel.h"
 

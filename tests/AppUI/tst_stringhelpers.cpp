@@ -1,6 +1,6 @@
-#include "App/Core/ImageHelpers.h"
-#include "App/Core/StringHelpers.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/FontPalette.h"
+#include "Base/ImageHelpers.h"
+#include "Base/StringHelpers.h"
 
 #include <QTest>
 #include <QTextBlock>

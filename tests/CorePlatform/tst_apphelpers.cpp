@@ -1,10 +1,10 @@
-#include "App/Core/AllowedCharacters.h"
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
-#include "App/Core/LocationManager.h"
-#include "App/Core/Log.h"
-#include "Platform/Core/Clock.h"
-#include "Platform/Core/Reachability.h"
+#include "Base/AllowedCharacters.h"
+#include "Base/Clock.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/Localization.h"
+#include "Base/LocationManager.h"
+#include "Base/Log.h"
+#include "Base/Reachability.h"
 
 #include <QSettings>
 #include <QtTest>

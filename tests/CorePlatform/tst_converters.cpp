@@ -1,4 +1,4 @@
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 
 #include <QtTest>
 

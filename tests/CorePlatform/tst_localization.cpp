@@ -1,4 +1,4 @@
-#include "App/Core/Localization.h"
+#include "Base/Localization.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "Platform/Core/NotificationCenter.h"
+#include "Base/NotificationCenter.h"
 
 #include <QThread>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "App/Core/DeviceGlobals.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
 
 #include <QDir>
 #include <QFile>

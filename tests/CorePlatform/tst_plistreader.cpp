@@ -1,4 +1,4 @@
-#include "App/Core/PlistReader.h"
+#include "Base/PlistReader.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "App/Core/Log.h"
-#include "App/Core/RegexMatcher.h"
+#include "Base/Log.h"
+#include "Base/RegexMatcher.h"
 
 #include <QtTest>
 

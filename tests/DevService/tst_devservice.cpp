@@ -3,7 +3,7 @@
 #include "HttpProbe.h"
 #include "support/DevServiceFixture.h"
 
-#include "App/Core/AppConfig.h"
+#include "Base/AppConfig.h"
 #include "Network/EncryptionModel.h"
 
 #include <QFile>

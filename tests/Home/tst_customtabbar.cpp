@@ -1,10 +1,10 @@
-#include "App/Core/DeviceGlobals.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "Base/NotificationCenter.h"
 #include "Home/CustomTabBarController.h"
 #include "Platform/AnimationSettings.h"
-#include "Platform/Core/NotificationCenter.h"
 #include "Platform/ImageView.h"
 #include "Platform/ViewController.h"
-#include "UI/Core/FontPalette.h"
 #include "UI/ViewHelpers.h"
 
 #include <QLabel>

@@ -1,14 +1,14 @@
-#include "App/Core/AppConfig.h"
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/UserModel.h"
-#include "App/Core/UserPreferences.h"
+#include "Base/AppConfig.h"
+#include "Base/BannerPresenter.h"
+#include "Base/CredentialStore.h"
+#include "Base/UserModel.h"
+#include "Base/UserPreferences.h"
 #include "Home/Core/DasboardResponseModel.h"
 #include "Home/Core/DashboardOptionsModel.h"
 #include "Home/Core/DashboardWebserviceModel.h"
 #include "Home/Core/SideMenuOptionsModel.h"
 #include "Home/Core/WebLinkPolicy.h"
 #include "Network/EncryptionModel.h"
-#include "Platform/Core/CredentialStore.h"
 
 #include <QtTest>
 

@@ -1,5 +1,6 @@
-#include "App/Core/BannerPresenter.h"
-#include "App/Global.h"
+#include "Base/BannerPresenter.h"
+#include "Base/CredentialStore.h"
+#include "Base/NotificationCenter.h"
 #include "Home/SideMenuOptionsCell.h"
 #include "Home/SideMenuSubOptionsCell.h"
 #include "Home/SideMenuTblViewDelegateDataSource.h"
@@ -7,13 +8,12 @@
 #include "HomeShell.h"
 #include "HomeTestMain.h"
 #include "Platform/AlertPresenter.h"
-#include "Platform/Core/CredentialStore.h"
-#include "Platform/Core/NotificationCenter.h"
 #include "Platform/ImageView.h"
 #include "Platform/TableView.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
 #include "Screenshot.h"
 #include "Track/TrackGrievanceListViewController.h"
+#include "UI/Global.h"
 #include "UI/HeaderView.h"
 
 #include <QDir>

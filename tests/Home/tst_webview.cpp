@@ -1,4 +1,4 @@
-#include "App/Core/AppConfig.h"
+#include "Base/AppConfig.h"
 #include "Home/ContactUsViewController.h"
 #include "Home/WebViewPage.h"
 #include "Home/WebViewViewController.h"

@@ -1,11 +1,11 @@
-#include "App/Core/AppConfig.h"
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/UserModel.h"
+#include "Base/AppConfig.h"
+#include "Base/BannerPresenter.h"
+#include "Base/CredentialStore.h"
+#include "Base/UserModel.h"
 #include "Login/Core/LoginChecks.h"
 #include "Login/Core/LoginWebserviceModel.h"
 #include "Login/Core/ProfileWebServicesModel.h"
 #include "Network/EncryptionModel.h"
-#include "Platform/Core/CredentialStore.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "LoginTestApp.h"
 
-#include "App/Core/DeviceGlobals.h"
+#include "Base/DeviceGlobals.h"
 #include "Home/DashboardTabViewController.h"
 #include "Login/LoginViewController.h"
 #include "Login/ProfileViewController.h"

@@ -1,8 +1,8 @@
 #include "LoginTestApp.h"
 
+#include "Base/NotificationCenter.h"
 #include "Home/DashboardTabViewController.h"
 #include "Login/ProfileViewController.h"
-#include "Platform/Core/NotificationCenter.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/HeaderView.h"
 #include "UI/LocalizedButton.h"

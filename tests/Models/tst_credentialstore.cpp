@@ -1,6 +1,6 @@
-#include "App/Core/UserModel.h"
-#include "Platform/Core/CredentialStore.h"
-#include "Platform/Core/UserDefaults.h"
+#include "Base/CredentialStore.h"
+#include "Base/UserDefaults.h"
+#include "Base/UserModel.h"
 
 #include <QDBusConnection>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "App/Core/DateConverter.h"
-#include "Platform/Core/Clock.h"
+#include "Base/Clock.h"
+#include "Base/DateConverter.h"
 
 #include <QtTest>
 

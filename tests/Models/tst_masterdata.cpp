@@ -1,6 +1,6 @@
-#include "App/Core/DropDownResponseModel.h"
-#include "App/Core/Enums.h"
-#include "App/Core/Localization.h"
+#include "Base/DropDownResponseModel.h"
+#include "Base/Enums.h"
+#include "Base/Localization.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/Localization.h"
-#include "App/Core/UserModel.h"
-#include "App/Core/UserPreferences.h"
-#include "Platform/Core/CredentialStore.h"
-#include "Platform/Core/UserDefaults.h"
-#include "UI/Core/ColorPalette.h"
+#include "Base/BannerPresenter.h"
+#include "Base/ColorPalette.h"
+#include "Base/CredentialStore.h"
+#include "Base/Localization.h"
+#include "Base/UserDefaults.h"
+#include "Base/UserModel.h"
+#include "Base/UserPreferences.h"
 
 #include <QtTest>
 

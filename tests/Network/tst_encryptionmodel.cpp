@@ -1,5 +1,5 @@
-#include "App/Core/AppConfig.h"
-#include "App/Core/Log.h"
+#include "Base/AppConfig.h"
+#include "Base/Log.h"
 #include "Network/EncryptionModel.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "App/Core/Log.h"
-#include "App/Core/UserModel.h"
-#include "App/Core/UserPreferences.h"
+#include "Base/Log.h"
+#include "Base/UserModel.h"
+#include "Base/UserPreferences.h"
 #include "Network/WShandler.h"
 #include "support/DevServiceFixture.h"
 

@@ -1,13 +1,13 @@
-#include "App/Core/BannerPresenter.h"
 #include "App/LaunchSequence.h"
 #include "App/Window.h"
+#include "Base/BannerPresenter.h"
+#include "Base/ColorPalette.h"
+#include "Base/FontPalette.h"
 #include "FlushDeletes.h"
 #include "Platform/AlertPresenter.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/DropDownBanner.h"
 #include "Screenshot.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
 #include "UI/UICustomNavigationController.h"
 
 #include <QLabel>

@@ -1,6 +1,8 @@
-#include "App/Core/DeviceGlobals.h"
 #include "App/LaunchSequence.h"
 #include "App/Window.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
 #include "FlushDeletes.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/DimmingView.h"
@@ -9,8 +11,6 @@
 #include "Platform/SideMenuNavigationController.h"
 #include "Platform/SideMenuPresentation.h"
 #include "Screenshot.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
 #include "UI/UICustomNavigationController.h"
 
 #include <QLabel>

@@ -3,9 +3,9 @@
 // A filled grievance, a logged-in user and a blocking submit for the
 // registration tests.
 
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/UserModel.h"
-#include "App/Core/UserPreferences.h"
+#include "Base/BannerPresenter.h"
+#include "Base/UserModel.h"
+#include "Base/UserPreferences.h"
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 #include "support/DevServiceFixture.h"
 

@@ -1,13 +1,13 @@
 #include "GrievanceTestData.h"
 
-#include "App/Core/BannerPresenter.h"
+#include "Base/BannerPresenter.h"
+#include "Base/CredentialStore.h"
 #include "ComplaintEndpoints.h"
 #include "ComplaintStore.h"
 #include "Network/EncryptionModel.h"
-#include "Platform/Core/CredentialStore.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
+#include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
 #include "RegisterGrievance/Core/MakeDocumentModel.h"
-#include "RegisterGrievance/Steps/Core/GrievancePreviewWebServiceModel.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 #include "GrievanceTestData.h"
 
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/Localization.h"
+#include "Base/BannerPresenter.h"
+#include "Base/CredentialStore.h"
+#include "Base/Localization.h"
+#include "Base/Reachability.h"
 #include "ComplaintStore.h"
 #include "DevService/HttpProbe.h"
 #include "Network/EncryptionModel.h"
-#include "Platform/Core/CredentialStore.h"
-#include "Platform/Core/Reachability.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
-#include "RegisterGrievance/Steps/Core/GrievancePreviewWebServiceModel.h"
+#include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
 
 #include <QImage>
 #include <QTemporaryDir>

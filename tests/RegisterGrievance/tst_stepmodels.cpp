@@ -1,12 +1,12 @@
-#include "App/Core/BannerPresenter.h"
+#include "Base/BannerPresenter.h"
+#include "Base/ColorPalette.h"
 #include "Login/Core/LoginWebserviceModel.h"
+#include "RegisterGrievance/Core/GrievanceDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/InformerDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 #include "RegisterGrievance/Core/VictimDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/VictimIdentificationWebserviceModel.h"
-#include "RegisterGrievance/Steps/Core/GrievanceDetailsWebserviceModel.h"
-#include "RegisterGrievance/Steps/Core/VictimResidentialAddressWebserviceModel.h"
-#include "UI/Core/ColorPalette.h"
+#include "RegisterGrievance/Core/VictimResidentialAddressWebserviceModel.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
 #include "WizardTestApp.h"
 
-#include "Platform/Core/NotificationCenter.h"
+#include "Base/NotificationCenter.h"
 #include "Platform/KeyboardManager.h"
 #include "UI/GradientView.h"
 #include "UI/LocalizedLabel.h"

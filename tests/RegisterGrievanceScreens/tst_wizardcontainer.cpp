@@ -1,9 +1,9 @@
 #include "WizardTestApp.h"
 
-#include "App/Core/DeviceGlobals.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/NotificationCenter.h"
 #include "ComplaintStore.h"
 #include "Platform/CollectionView.h"
-#include "Platform/Core/NotificationCenter.h"
 #include "RegisterGrievance/RegisterGrievanceContainerColViewCell.h"
 #include "RegisterGrievance/RegisterGrievanceContainerColViewDelegateDataSource.h"
 #include "UI/GradientView.h"

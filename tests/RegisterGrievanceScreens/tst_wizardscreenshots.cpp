@@ -1,7 +1,7 @@
 #include "WizardTestApp.h"
 
-#include "App/Core/DeviceGlobals.h"
 #include "App/Window.h"
+#include "Base/DeviceGlobals.h"
 #include "Screenshot.h"
 
 #include <QtTest>

@@ -2,10 +2,10 @@
 
 #include "../Login/LoginTestApp.h"
 
-#include "App/AppStoryboard.h"
-#include "App/Core/Enums.h"
+#include "Base/Enums.h"
 #include "Login/Core/LoginWebserviceModel.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
+#include "UI/AppStoryboard.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/StringPickerViewController.h"
 

@@ -1,9 +1,9 @@
 #include "StepsTestHost.h"
 
-#include "App/Core/DeviceGlobals.h"
-#include "Platform/Core/Clock.h"
-#include "RegisterGrievance/VictimDetailsViewController.h"
-#include "RegisterGrievance/VictimIdentificationViewController.h"
+#include "Base/Clock.h"
+#include "Base/DeviceGlobals.h"
+#include "RegisterGrievance/Steps/VictimDetailsViewController.h"
+#include "RegisterGrievance/Steps/VictimIdentificationViewController.h"
 #include "Screenshot.h"
 #include "UI/DatePickerViewController.h"
 #include "UI/LocalizedButton.h"

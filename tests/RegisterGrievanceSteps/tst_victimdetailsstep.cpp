@@ -1,14 +1,14 @@
 #include "StepsTestHost.h"
 
-#include "App/Core/DateConverter.h"
-#include "Platform/Core/Clock.h"
+#include "Base/Clock.h"
+#include "Base/DateConverter.h"
 #include "RegisterGrievance/Core/VictimIdentificationWebserviceModel.h"
-#include "RegisterGrievance/UserInteraction.h"
-#include "RegisterGrievance/VictimDetailsViewController.h"
+#include "RegisterGrievance/Steps/VictimDetailsViewController.h"
 #include "UI/DatePickerViewController.h"
 #include "UI/ImageAssets.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
+#include "UI/UserInteraction.h"
 
 #include <QLabel>
 #include <QtTest>

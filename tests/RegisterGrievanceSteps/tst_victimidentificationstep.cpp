@@ -1,11 +1,11 @@
 #include "StepsTestHost.h"
 
 #include "RegisterGrievance/Core/VictimDetailsWebserviceModel.h"
-#include "RegisterGrievance/UserInteraction.h"
-#include "RegisterGrievance/VictimIdentificationViewController.h"
+#include "RegisterGrievance/Steps/VictimIdentificationViewController.h"
 #include "UI/LocalizedButton.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
+#include "UI/UserInteraction.h"
 #include "support/DevServiceFixture.h"
 
 #include <QLabel>

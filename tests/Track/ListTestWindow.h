@@ -1,7 +1,7 @@
 #pragma once
 
-#include "App/Core/DeviceGlobals.h"
 #include "App/Window.h"
+#include "Base/DeviceGlobals.h"
 #include "Platform/ViewController.h"
 #include "Screenshot.h"
 #include "UI/UICustomNavigationController.h"

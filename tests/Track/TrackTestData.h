@@ -1,8 +1,8 @@
 #pragma once
 
-#include "App/Core/UserModel.h"
+#include "Base/UserDefaults.h"
+#include "Base/UserModel.h"
 #include "ComplaintStore.h"
-#include "Platform/Core/UserDefaults.h"
 #include "support/DevServiceFixture.h"
 
 #include <QString>

@@ -2,11 +2,11 @@
 
 #include "ComplaintList.h"
 
-#include "App/Core/AppConfig.h"
-#include "App/Core/BannerPresenter.h"
+#include "Base/AppConfig.h"
+#include "Base/BannerPresenter.h"
+#include "Base/CredentialStore.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
-#include "Platform/Core/CredentialStore.h"
 #include "Track/Core/TrackGrievanceListWebserviceModel.h"
 
 #include <QtTest>

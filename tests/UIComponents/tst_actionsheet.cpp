@@ -1,5 +1,6 @@
 #include "PickerTestSupport.h"
 
+#include "Base/ColorPalette.h"
 #include "Platform/AlertController.h"
 #include "Platform/AlertPresenter.h"
 #include "Platform/AnimationSettings.h"
@@ -7,7 +8,6 @@
 #include "UI/ActionSheetTableViewCell.h"
 #include "UI/ActionSheetTableViewController.h"
 #include "UI/ActionSheetTableViewControllerDelegate.h"
-#include "UI/Core/ColorPalette.h"
 
 #include <QLabel>
 #include <QPointer>

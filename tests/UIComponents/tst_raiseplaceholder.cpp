@@ -1,4 +1,4 @@
-#include "UI/Core/ColorPalette.h"
+#include "Base/ColorPalette.h"
 #include "UI/RaisePlaceholder.h"
 
 #include <QApplication>

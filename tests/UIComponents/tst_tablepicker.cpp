@@ -1,12 +1,12 @@
 #include "PickerTestSupport.h"
 
-#include "App/AppStoryboard.h"
-#include "App/Core/DeviceGlobals.h"
-#include "App/Core/Localization.h"
+#include "Base/ColorPalette.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/ViewController.h"
-#include "UI/Core/ColorPalette.h"
-#include "UI/Core/FontPalette.h"
+#include "UI/AppStoryboard.h"
 #include "UI/TablePickerViewController.h"
 #include "UI/popupTblViewCell.h"
 

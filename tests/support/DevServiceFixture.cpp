@@ -1,6 +1,6 @@
 #include "support/DevServiceFixture.h"
 
-#include "App/Core/AppConfig.h"
+#include "Base/AppConfig.h"
 
 #include <QtGlobal>
 

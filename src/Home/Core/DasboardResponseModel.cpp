@@ -1,6 +1,6 @@
 #include "Home/Core/DasboardResponseModel.h"
 
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 #include "Home/Core/PlistRows.h"
 
 DasboardResponseModel::DasboardResponseModel(const QVariantMap& dict)

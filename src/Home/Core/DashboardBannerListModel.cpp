@@ -1,7 +1,7 @@
 #include "Home/Core/DashboardBannerListModel.h"
 
-#include "App/Core/Converters.h"
-#include "App/Core/StringHelpers.h"
+#include "Base/Converters.h"
+#include "Base/StringHelpers.h"
 
 DashboardBannerListModel::DashboardBannerListModel(const QVariantMap& dict)
     : image_url(anyToString(dict.value(QStringLiteral("image")))),

@@ -1,6 +1,6 @@
 #include "Home/Core/DashboardOptionsModel.h"
 
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 #include "Home/Core/PlistRows.h"
 
 DashboardOptionsModel::DashboardOptionsModel(const QVariantMap& dict)

@@ -1,12 +1,12 @@
 #include "Home/Core/DashboardWebserviceModel.h"
 
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/Converters.h"
-#include "App/Core/StringHelpers.h"
-#include "App/Core/UserModel.h"
-#include "App/Core/UserPreferences.h"
+#include "Base/BannerPresenter.h"
+#include "Base/ColorPalette.h"
+#include "Base/Converters.h"
+#include "Base/StringHelpers.h"
+#include "Base/UserModel.h"
+#include "Base/UserPreferences.h"
 #include "Network/EncryptionModel.h"
-#include "UI/Core/ColorPalette.h"
 
 QVariantMap DashboardWebserviceModel::makeBannerListParameters(const QString& key) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Core/UserModel.h"
+#include "Base/UserModel.h"
 
 #include <QString>
 #include <QVariantMap>

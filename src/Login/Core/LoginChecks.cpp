@@ -1,6 +1,6 @@
 #include "Login/Core/LoginChecks.h"
 
-#include "App/Core/RegexMatcher.h"
+#include "Base/RegexMatcher.h"
 
 namespace LoginChecks {
 

@@ -1,6 +1,6 @@
 #include "Login/Core/LoginGetOTPResponseModel.h"
 
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 #include "Network/EncryptionModel.h"
 
 LoginGetOTPResponseModel::LoginGetOTPResponseModel(const QVariantMap& dict, const QString& key)

@@ -1,6 +1,6 @@
 #include "Login/Core/LoginVerifyOTPResponseModel.h"
 
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 #include "Login/Core/ReplyDecryption.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Core/Enums.h"
+#include "Base/Enums.h"
 #include "Login/Core/GetUserDetailsResponseModel.h"
 #include "Login/Core/LoginGetOTPResponseModel.h"
 #include "Login/Core/LoginVerifyOTPResponseModel.h"

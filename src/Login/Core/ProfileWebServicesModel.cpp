@@ -1,7 +1,7 @@
 #include "Login/Core/ProfileWebServicesModel.h"
 
-#include "App/Core/Converters.h"
-#include "App/Core/UserModel.h"
+#include "Base/Converters.h"
+#include "Base/UserModel.h"
 #include "Login/Core/LoginWebserviceModel.h"
 #include "Network/EncryptionModel.h"
 

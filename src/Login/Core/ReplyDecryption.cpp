@@ -1,6 +1,6 @@
 #include "Login/Core/ReplyDecryption.h"
 
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 #include "Network/EncryptionModel.h"
 
 namespace ReplyDecryption {

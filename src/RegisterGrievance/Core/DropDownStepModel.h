@@ -1,6 +1,6 @@
 #pragma once
 
-#include "App/Core/DropDownResponseModel.h"
+#include "Base/DropDownResponseModel.h"
 #include "RegisterGrievance/Core/ValidationProtocolModel.h"
 
 #include <QVariantMap>

@@ -1,6 +1,6 @@
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
 
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 #include "Network/EncryptionModel.h"
 
 GrievanceDetailsModel::GrievanceDetailsModel(const QVariantMap& dict, const QString& key)

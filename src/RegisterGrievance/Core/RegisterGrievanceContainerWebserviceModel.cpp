@@ -1,16 +1,16 @@
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 
-#include "App/Core/AppConfig.h"
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/Converters.h"
-#include "App/Core/Localization.h"
-#include "App/Core/UserModel.h"
+#include "Base/AppConfig.h"
+#include "Base/BannerPresenter.h"
+#include "Base/ColorPalette.h"
+#include "Base/Converters.h"
+#include "Base/Localization.h"
+#include "Base/Reachability.h"
+#include "Base/UserModel.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
-#include "Platform/Core/Reachability.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
 #include "RegisterGrievance/Core/MakeDocumentModel.h"
-#include "UI/Core/ColorPalette.h"
 
 namespace {
 

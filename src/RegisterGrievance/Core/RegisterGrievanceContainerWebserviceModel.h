@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Login/Core/LoginWebserviceModel.h"
+#include "RegisterGrievance/Core/DocumentModel.h"
+#include "RegisterGrievance/Core/GrievanceDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/InformerDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
 #include "RegisterGrievance/Core/VictimDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/VictimIdentificationWebserviceModel.h"
-#include "RegisterGrievance/Steps/Core/DocumentModel.h"
-#include "RegisterGrievance/Steps/Core/GrievanceDetailsWebserviceModel.h"
-#include "RegisterGrievance/Steps/Core/VictimResidentialAddressWebserviceModel.h"
+#include "RegisterGrievance/Core/VictimResidentialAddressWebserviceModel.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #include "RegisterGrievance/Steps/GrievanceDetailsViewController.h"
 
-#include "App/AppStoryboard.h"
-#include "App/Core/Log.h"
+#include "Base/Log.h"
+#include "UI/AppStoryboard.h"
 #include "UI/LocalizedLabel.h"
 
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Platform/ViewController.h"
+#include "RegisterGrievance/Core/GrievanceDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
-#include "RegisterGrievance/Steps/Core/GrievanceDetailsWebserviceModel.h"
 
 #include <memory>
 

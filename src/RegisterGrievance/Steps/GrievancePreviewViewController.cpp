@@ -1,6 +1,6 @@
 #include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
 
-#include "App/AppStoryboard.h"
+#include "UI/AppStoryboard.h"
 
 REGISTER_SCREEN(AppStoryboard::grievancePreview, GrievancePreviewViewController)
 

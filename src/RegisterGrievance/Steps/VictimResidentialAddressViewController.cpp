@@ -1,6 +1,6 @@
 #include "RegisterGrievance/Steps/VictimResidentialAddressViewController.h"
 
-#include "App/AppStoryboard.h"
+#include "UI/AppStoryboard.h"
 #include "UI/LocalizedLabel.h"
 
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "Platform/ViewController.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
-#include "RegisterGrievance/Steps/Core/VictimResidentialAddressWebserviceModel.h"
+#include "RegisterGrievance/Core/VictimResidentialAddressWebserviceModel.h"
 
 #include <memory>
 

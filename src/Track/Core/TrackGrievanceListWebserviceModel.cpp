@@ -1,10 +1,10 @@
 #include "Track/Core/TrackGrievanceListWebserviceModel.h"
 
-#include "App/Core/BannerPresenter.h"
-#include "App/Core/Converters.h"
-#include "App/Core/UserModel.h"
+#include "Base/BannerPresenter.h"
+#include "Base/ColorPalette.h"
+#include "Base/Converters.h"
+#include "Base/UserModel.h"
 #include "Network/EncryptionModel.h"
-#include "UI/Core/ColorPalette.h"
 
 QVariantMap TrackGrievanceListWebserviceModel::makeListParameters(const QString& key) const
 {

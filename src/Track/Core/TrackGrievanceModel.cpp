@@ -1,6 +1,6 @@
 #include "Track/Core/TrackGrievanceModel.h"
 
-#include "App/Core/Converters.h"
+#include "Base/Converters.h"
 #include "Network/EncryptionModel.h"
 
 #include <QStringList>

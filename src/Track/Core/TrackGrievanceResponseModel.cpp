@@ -1,7 +1,7 @@
 #include "Track/Core/TrackGrievanceResponseModel.h"
 
-#include "App/Core/Converters.h"
-#include "Track/Core/ReplyList.h"
+#include "Base/Converters.h"
+#include "Base/ReplyList.h"
 
 TrackGrievanceResponseModel::TrackGrievanceResponseModel(const QVariantMap& dict, const QString& key)
     : resultFlag(anyToBool(dict.value(QStringLiteral("_resultflag")))),

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Base/DropDownModel.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+#include <functional>
+
+// A master-data list reply: the envelope and the entries under a list key. A
+// missing or malformed list gives an empty list, never a failure.
+class DropDownResponseModel {
+public:
+    using ItemInit = std::function<DropDownModel(const QVariantMap&)>;
+
+    DropDownResponseModel(const QVariantMap& dict, const QString& listKey, const ItemInit& itemInit);
+
+    static DropDownResponseModel fromNatureofgrivience(const QVariantMap& dict);
+    static DropDownResponseModel fromStatelist(const QVariantMap& dict);
+    static DropDownResponseModel fromDistrictlist(const QVariantMap& dict);
+    static DropDownResponseModel fromPolicestationlist(const QVariantMap& dict);
+    static DropDownResponseModel fromTalukalist(const QVariantMap& dict);
+    static DropDownResponseModel fromPincodelist(const QVariantMap& dict);
+    static DropDownResponseModel fromCategory(const QVariantMap& dict);
+    static DropDownResponseModel fromCountrylist(const QVariantMap& dict);
+    static DropDownResponseModel fromDocumentlist(const QVariantMap& dict);
+    // The profile screen's built-in gender list.
+    static DropDownResponseModel fromList(const QVariantMap& dict);
+
+    bool resultFlag = false;
+    QString message;
+    QList<DropDownModel> list;
+};

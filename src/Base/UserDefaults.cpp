@@ -1,0 +1,63 @@
+#include "Base/UserDefaults.h"
+
+#include <QSettings>
+
+UserDefaults& UserDefaults::standard()
+{
+    static UserDefaults instance;
+    return instance;
+}
+
+UserDefaults::UserDefaults() : m_settings(std::make_unique<QSettings>()) {}
+
+UserDefaults::~UserDefaults() = default;
+
+QVariant UserDefaults::value(const QString& key) const
+{
+    if (key.isEmpty())
+        return {};
+    return m_settings->value(key);
+}
+
+void UserDefaults::setKeyedValue(const QString& key, const QVariant& value)
+{
+    if (key.isEmpty())
+        return;
+    if (!value.isValid())
+        m_settings->remove(key);
+    else if (value.typeId() == QMetaType::QVariantMap)
+        m_settings->setValue(key, removingNullValues(value.toMap()));
+    else
+        m_settings->setValue(key, value);
+    synchronize();
+}
+
+void UserDefaults::removeObject(const QString& key)
+{
+    setKeyedValue(key, QVariant());
+}
+
+void UserDefaults::synchronize()
+{
+    m_settings->sync();
+}
+
+QString UserDefaults::fileName() const
+{
+    return m_settings->fileName();
+}
+
+bool UserDefaults::isNull(const QVariant& value)
+{
+    return !value.isValid() || value.typeId() == QMetaType::Nullptr;
+}
+
+QVariantMap UserDefaults::removingNullValues(const QVariantMap& dictionary)
+{
+    QVariantMap result;
+    for (auto it = dictionary.cbegin(); it != dictionary.cend(); ++it) {
+        if (!isNull(it.value()))
+            result.insert(it.key(), it.value());
+    }
+    return result;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "RegisterGrievance/Core/DocumentModel.h"
+#include "RegisterGrievance/Core/DropDownStepModel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Step 6: the grievance itself, its place and time, FIR and sanction data, the
+// nearest police station and the attached documents.
+class GrievanceDetailsWebserviceModel : public DropDownStepModel {
+public:
+    QStringList natureOfGrievanceIds;
+    QStringList natureOfGrievance; // the chosen titles
+    QString problem;
+    bool firRegistered = false;
+    QString firNo;
+    QString dateOfFIR;
+    bool firSanctionNo = false;
+    QString sanctionNo;
+    QString sanctionAmount;
+    QString sanctionDate;
+    QString dateAndTimeOfOffense;
+    // The place of offence is the victim's residential address.
+    bool fir_victim_condition = true;
+    QString fir_victim_state;
+    QString fir_victim_stateId;
+    QString fir_victim_district;
+    QString fir_victim_districtId;
+    QString nearestPoliceStationId;
+    QString nearestPoliceStation;
+    // New files, and files already on the server (isEditModeOpen), in row order.
+    QList<DocumentModel> documentModels;
+    // Stored names (fileLastPathName) of server files the user removed.
+    QStringList removeFiles;
+    // The state and district for which the police-station list is asked.
+    QString stateId;
+    QString districtid;
+    QString talukaid;
+    QString accessibilityHint;
+
+    // The parameters of "get-nearest-police-station"; "talukaid" is always "".
+    QVariantMap policeStationParameters() const;
+
+    static void handleNatureOfGrievanceResponse(const QVariantMap& reply, int status, const Completion& completion);
+    // The place-of-offence states: a failure shows no banner.
+    static void handleStateListResponse(const QVariantMap& reply, int status, const Completion& completion);
+    static void handleDistrictListResponse(const QVariantMap& reply, int status, const Completion& completion);
+    static void handlePoliceStationListResponse(const QVariantMap& reply, int status, const Completion& completion);
+};

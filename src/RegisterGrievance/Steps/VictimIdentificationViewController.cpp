@@ -1,0 +1,740 @@
+#include "RegisterGrievance/Steps/VictimIdentificationViewController.h"
+
+#include "Base/AppConfig.h"
+#include "Base/ColorPalette.h"
+#include "Base/Converters.h"
+#include "Base/DeviceGlobals.h"
+#include "Base/FontPalette.h"
+#include "Base/Localization.h"
+#include "Base/Reachability.h"
+#include "Base/StringHelpers.h"
+#include "Base/UserModel.h"
+#include "Login/Core/LoginChecks.h"
+#include "Network/WShandler.h"
+#include "RegisterGrievance/PickerRow.h"
+#include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
+#include "RegisterGrievance/StepCard.h"
+#include "RegisterGrievance/StepForm.h"
+#include "UI/AppStoryboard.h"
+#include "UI/CustomActivityIndicator.h"
+#include "UI/FormStyle.h"
+#include "UI/Global.h"
+#include "UI/GradientView.h"
+#include "UI/ImageAssets.h"
+#include "UI/LocalizedLabel.h"
+#include "UI/RaisePlaceholder.h"
+#include "UI/StringPickerViewController.h"
+#include "UI/UserInteraction.h"
+#include "UI/ViewHelpers.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+REGISTER_SCREEN(AppStoryboard::victimIdentification, VictimIdentificationViewController)
+
+namespace {
+
+QString selectText()
+{
+    return localizedString(QStringLiteral("Select"));
+}
+
+// A list's first row: the localized "Select" with an empty id.
+DropDownModel selectRow()
+{
+    return DropDownModel(QVariantMap{{"value", selectText()}, {"id", QString()}});
+}
+
+const DropDownModel* entryWithId(const QList<DropDownModel>& list, const QString& id)
+{
+    const auto found =
+        std::find_if(list.cbegin(), list.cend(), [&id](const DropDownModel& entry) { return entry.id == id; });
+    return found == list.cend() ? nullptr : &*found;
+}
+
+const QString kMobileDigits = QStringLiteral("1234567890");
+
+} // namespace
+
+VictimIdentificationViewController::VictimIdentificationViewController(QWidget* parent)
+    : ViewController(parent),
+      victimIdentificationWebserviceModel(std::make_shared<VictimIdentificationWebserviceModel>())
+{
+    setObjectName(QStringLiteral("VictimIdentificationViewController"));
+}
+
+void VictimIdentificationViewController::loadView()
+{
+    ViewController::loadView();
+    const StepCard card = StepCard::build(this);
+    viewMain = card.viewMain;
+    scrlView = card.scrlView;
+    viewContentScrollView = card.viewContentScrollView;
+    viewShadow = card.viewShadow;
+    buildCard(card.face, card.form);
+}
+
+void VictimIdentificationViewController::buildCard(GradientView* face, QVBoxLayout* form)
+{
+    lblVictimIdentificationStatic = new LocalizedLabel(QStringLiteral("Victim Identification"), face);
+    lblVictimIdentificationStatic->setObjectName(QStringLiteral("lblVictimIdentificationStatic"));
+    lblVictimIdentificationStatic->setWordWrap(true);
+    form->addWidget(lblVictimIdentificationStatic);
+
+    form->addWidget(addTextRow(face, QStringLiteral("Mobile No."), tfMobileNo, QStringLiteral("tfMobileNo"),
+                               lblMobileNoStatic, &imgViewCheckNearestMobileNo,
+                               QStringLiteral("imgViewCheckNearestMobileNo"), true));
+    form->addWidget(addTextRow(face, QStringLiteral("Email Id"), tfEmailId, QStringLiteral("tfEmailId"),
+                               lblEmailIdStatic, nullptr, QString(), false));
+    form->addWidget(addPickerRow(face, QStringLiteral("Category"), QStringLiteral("Category"), btnCategory,
+                                 lblCategoryValue, lblCategoryStatic, &imgViewCheckCategory,
+                                 QStringLiteral("imgViewCheckCategory"), true));
+    form->addWidget(addPickerRow(face, QStringLiteral("Nationality"), QStringLiteral("Nationality"), btnNationality,
+                                 lblNationalityValue, lblNationalityStatic, &imgViewCheckNationality,
+                                 QStringLiteral("imgViewCheckNationality"), true));
+    form->addWidget(addPickerRow(face, QStringLiteral("Identity Document"), QStringLiteral("OtherId"), btnOtherId,
+                                 lblOtherIdValue, lblOtherIdStatic, nullptr, QString(), false));
+    viewOtherIdNumber =
+        addTextRow(face, QString(), tfOtherIdNumber, QStringLiteral("tfOtherIdNumber"), lblOtherIdNumberStatic,
+                   &imgViewCheckPassportNo, QStringLiteral("imgViewCheckPassportNo"), true);
+    form->addWidget(viewOtherIdNumber);
+    viewPlaceOfIssue = addPickerRow(face, QStringLiteral("Place of Issue"), QStringLiteral("PlaceOfIssue"),
+                                    btnPlaceOfIssue, lblPlaceOfIssueValue, lblPlaceOfIssueStatic,
+                                    &imgViewCheckPlaceOfIssue, QStringLiteral("imgViewCheckPlaceOfIssue"), true);
+    form->addWidget(viewPlaceOfIssue);
+    // Until a document type is applied or picked the place row shows its layout text.
+    lblPlaceOfIssueValue->setText(selectText());
+
+    tfMobileNo->setInputMethodHints(Qt::ImhDigitsOnly);
+    tfEmailId->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    connect(btnCategory, &QPushButton::clicked, this, &VictimIdentificationViewController::btnCategoryClicked);
+    connect(btnNationality, &QPushButton::clicked, this, &VictimIdentificationViewController::btnNationalityClicked);
+    connect(btnOtherId, &QPushButton::clicked, this, &VictimIdentificationViewController::btnOtherIdClicked);
+    connect(btnPlaceOfIssue, &QPushButton::clicked, this, &VictimIdentificationViewController::btnPlaceOfIssueClicked);
+}
+
+QWidget* VictimIdentificationViewController::addTextRow(QWidget* parent, const QString& key, RaisePlaceholder*& field,
+                                                        const QString& fieldName, LocalizedLabel*& caption,
+                                                        QLabel** check, const QString& checkName, bool required)
+{
+    const StepForm::FieldRow made = StepForm::makeFieldRow(parent, key, fieldName, checkName, required);
+    field = made.field;
+    caption = made.caption;
+    lblTitles.append(made.caption);
+    if (made.asterisk)
+        lblAsterisks.append(made.asterisk);
+    tfValues.append(made.field);
+    if (check) {
+        *check = made.check;
+        imgViewCheck.append(made.check);
+    }
+    return made.row;
+}
+
+QWidget* VictimIdentificationViewController::addPickerRow(QWidget* parent, const QString& key, const QString& name,
+                                                          QPushButton*& button, QLabel*& value,
+                                                          LocalizedLabel*& caption, QLabel** check,
+                                                          const QString& checkName, bool required)
+{
+    const PickerRow made = PickerRow::make(parent, key,
+                                           {QStringLiteral("view") + name, QStringLiteral("lbl%1Static").arg(name),
+                                            QStringLiteral("btn") + name, QStringLiteral("lbl%1Value").arg(name),
+                                            QStringLiteral("img%1Dropdown").arg(name), checkName});
+    button = made.button;
+    value = made.value;
+    caption = made.caption;
+    lblTitles.append(caption);
+    if (!required)
+        setViewTag(made.asterisk, kOptionalAsteriskTag);
+    lblAsterisks.append(made.asterisk);
+    lblValues.append(value);
+    imgDropdown.append(made.icon);
+    viewSeparators.append(made.separator);
+    if (check) {
+        *check = made.check;
+        imgViewCheck.append(made.check);
+    }
+    return made.row;
+}
+
+void VictimIdentificationViewController::viewDidLoad()
+{
+    ViewController::viewDidLoad();
+    styleCard();
+    styleTextFields();
+    styleLabels();
+    styleImages();
+    loadCategoryList();
+    loadNationalityList();
+    loadDocumentList();
+    loadPlaceOfIssueList();
+    if (!victimIdentificationWebserviceModel->accessibilityHint.isEmpty()) {
+        victimIdentificationWebserviceModel->accessibilityHint.clear();
+        fillFromEditedModel();
+    }
+}
+
+void VictimIdentificationViewController::styleCard()
+{
+    FormStyle::styleCard(viewShadow);
+    for (QWidget* separator : std::as_const(viewSeparators)) {
+        QPalette palette = separator->palette();
+        palette.setColor(QPalette::Window, UIColor::customSeparator());
+        separator->setPalette(palette);
+    }
+    setRowsShown(false);
+}
+
+void VictimIdentificationViewController::styleTextFields()
+{
+    StepCard::styleTextFields(tfValues, this);
+    tfOtherIdNumber->setPlaceHolderColor(UIColor::customSubtitle());
+    tfOtherIdNumber->setSubjectColor(UIColor::customSubtitle());
+}
+
+void VictimIdentificationViewController::styleLabels()
+{
+    for (LocalizedLabel* label : std::as_const(lblTitles)) {
+        StepForm::styleCaption(label);
+        label->setWordWrap(true);
+    }
+    for (LocalizedLabel* label : std::as_const(lblAsterisks)) {
+        StepForm::styleAsterisk(label);
+        if (viewTag(label) == kOptionalAsteriskTag)
+            label->setText(QString());
+    }
+    for (QLabel* label : std::as_const(lblValues)) {
+        FormStyle::setTextColor(label, UIColor::customBlack());
+        label->setFont(UIFont::regularValueFont());
+        label->setWordWrap(true);
+    }
+    StepForm::styleSectionTitle(lblVictimIdentificationStatic);
+    for (QLabel* label : {lblCategoryValue, lblNationalityValue, lblOtherIdValue})
+        label->setText(selectText());
+}
+
+void VictimIdentificationViewController::styleImages()
+{
+    for (QLabel* arrow : std::as_const(imgDropdown)) {
+        arrow->setAlignment(Qt::AlignCenter);
+        arrow->setPixmap(ImageAssets::pixmap(QStringLiteral("ic_down_arrow"), arrow->size()));
+        increaseHeightConstraintsOnPad(arrow, 20);
+    }
+    for (QLabel* mark : std::as_const(imgViewCheck)) {
+        mark->setAlignment(Qt::AlignCenter);
+        StepForm::setCheckImage(mark);
+        mark->hide();
+        toggleCheckImageConstraints(mark, false);
+    }
+    increaseHeightConstraintsOnPad(imgViewCheckNearestMobileNo, 20);
+    for (QPushButton* button : {btnCategory, btnNationality, btnOtherId, btnPlaceOfIssue}) {
+        increaseHeightConstraintsOnPad(button, 20);
+        PickerRow::alignValueWith(button, tfMobileNo);
+    }
+}
+
+void VictimIdentificationViewController::setRowsShown(bool shown)
+{
+    viewOtherIdNumber->setVisible(shown);
+    viewPlaceOfIssue->setVisible(shown);
+}
+
+void VictimIdentificationViewController::showMark(QLabel* mark, bool shown)
+{
+    mark->setVisible(shown);
+    toggleCheckImageConstraints(mark, shown);
+}
+
+void VictimIdentificationViewController::fillFromEditedModel()
+{
+    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
+    const auto titleOrSelect = [](const QString& title) {
+        return StringHelpers::isBlank(title) ? selectText() : title;
+    };
+    lblCategoryValue->setText(titleOrSelect(model.category));
+    if (!StringHelpers::isBlank(model.category))
+        showMark(imgViewCheckCategory, true);
+    lblNationalityValue->setText(titleOrSelect(model.nationality));
+    if (!StringHelpers::isBlank(model.nationality))
+        showMark(imgViewCheckNationality, true);
+
+    if (StringHelpers::isBlank(model.otherId)) {
+        for (QString* field :
+             {&model.otherIdTitle, &model.otherIdValue, &model.otherIdPlaceOfIssue, &model.otherIdPlaceOfIssueId})
+            field->clear();
+        setRowsShown(false);
+        return;
+    }
+    lblOtherIdValue->setText(titleOrSelect(model.otherIdTitle));
+    lblOtherIdNumberStatic->setText(model.otherIdTitle);
+    tfOtherIdNumber->setText(model.otherIdValue);
+    showMark(imgViewCheckPassportNo, !StringHelpers::isBlank(model.otherIdValue));
+    lblPlaceOfIssueValue->setText(titleOrSelect(model.otherIdPlaceOfIssue));
+    showMark(imgViewCheckPlaceOfIssue, !StringHelpers::isBlank(model.otherIdPlaceOfIssue));
+    setRowsShown(true);
+}
+
+bool VictimIdentificationViewController::isVictimLodging() const
+{
+    const RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
+    return container && container->lodgingType() == LodgingGrievanceFor::victim;
+}
+
+void VictimIdentificationViewController::viewWillAppear(bool animated)
+{
+    ViewController::viewWillAppear(animated);
+    applyLodgingLocks();
+}
+
+void VictimIdentificationViewController::applyLodgingLocks()
+{
+    RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
+    if (!container)
+        return;
+    // The container stores step 1 before this step can show; without it there is nothing to apply.
+    const std::shared_ptr<LoginWebserviceModel> lodging = container->webserviceModel.grienvanceRegistrationModel;
+    if (!lodging)
+        return;
+    const UserModel user = UserModel::loadUserDetail();
+    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
+    const bool victim = lodging->logingGrievanceForType() == LodgingGrievanceFor::victim;
+    bool& changed = lodging->isChangeLogingGrievanceForType_ForVictimIdentification;
+
+    if (victim && !container->isEditMode()) {
+        // The profile's contact shows here; copyFormToModel takes it over at the next validation.
+        changed = false;
+        tfMobileNo->setText(user.mobileNo);
+        tfEmailId->setText(user.email);
+        StepForm::setLocked(tfMobileNo, true);
+        StepForm::setLocked(tfEmailId, true);
+        imgViewCheckNearestMobileNo->setHidden(StringHelpers::isBlank(user.mobileNo));
+        return;
+    }
+    if (victim) {
+        if (changed || StringHelpers::isBlank(model.nearestMobileNo))
+            model.nearestMobileNo = user.mobileNo;
+        if (changed || StringHelpers::isBlank(model.email))
+            model.email = user.email;
+        changed = false;
+    } else if (changed) {
+        model.nearestMobileNo.clear();
+        model.email.clear();
+        changed = false;
+    }
+    StepForm::setLocked(tfMobileNo, victim);
+    StepForm::setLocked(tfEmailId, victim);
+    tfMobileNo->setText(model.nearestMobileNo);
+    tfEmailId->setText(model.email);
+    imgViewCheckNearestMobileNo->setHidden(StringHelpers::isBlank(model.nearestMobileNo));
+}
+
+bool VictimIdentificationViewController::textField1ShouldChangeCharactersIn(RaisePlaceholder* textField,
+                                                                            TextRange range,
+                                                                            const QString& replacementString)
+{
+    const QString newText = textField->text().replace(range.location, range.length, replacementString);
+    if (textField == tfMobileNo) {
+        const bool digitsOnly = std::all_of(replacementString.cbegin(), replacementString.cend(),
+                                            [](QChar c) { return kMobileDigits.contains(c); });
+        if (!digitsOnly || newText.size() > 10)
+            return false;
+        if (!replacementString.isEmpty() && !(newText.size() > 0 && QStringLiteral("6789").contains(newText.at(0))))
+            return false;
+        imgViewCheckNearestMobileNo->setVisible(newText.size() == 10);
+        return true;
+    }
+    if (textField == tfEmailId)
+        return !newText.contains(u' ');
+    if (textField == tfOtherIdNumber) {
+        const DropDownModel* type = chosenDocumentType();
+        if (type && !StringHelpers::isBlank(type->regexString))
+            imgViewCheckPassportNo->setVisible(StringHelpers::matchesRegex(newText, type->regexString));
+        else
+            imgViewCheckPassportNo->setVisible(StringHelpers::characterCount(newText.trimmed()) >= 4);
+        return true;
+    }
+    return true;
+}
+
+const DropDownModel* VictimIdentificationViewController::chosenDocumentType() const
+{
+    return entryWithId(otherIdsModelData, victimIdentificationWebserviceModel->otherId);
+}
+
+void VictimIdentificationViewController::copyFormToModel()
+{
+    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
+    model.nearestMobileNo = StepForm::trimmedOfBlanks(tfMobileNo->text());
+    model.email = StepForm::trimmedOfBlanks(tfEmailId->text());
+    if (StringHelpers::isBlank(model.otherId)) {
+        model.otherIdTitle.clear();
+        model.otherIdValue.clear();
+        model.otherIdPlaceOfIssue.clear();
+        return;
+    }
+    const DropDownModel* type = chosenDocumentType();
+    // A reopened type missing from the list (its load failed) keeps what was reopened.
+    if (!type || type->title == selectText())
+        return;
+    model.otherIdTitle = type->title;
+    model.otherIdValue = StepForm::trimmedOfBlanks(tfOtherIdNumber->text());
+    const DropDownModel* place = entryWithId(placeOfIssueModelData, model.otherIdPlaceOfIssueId);
+    model.otherIdPlaceOfIssue = place ? place->title : QString();
+    model.otherIdPlaceOfIssueId = place ? place->id : QString();
+}
+
+bool VictimIdentificationViewController::validateStep()
+{
+    loadViewIfNeeded();
+    copyFormToModel();
+    return isMobileValid() && isEmailValid() && isCategoryValid() && isNationalityValid() && isOtherIdNumberValid() &&
+           isPlaceOfIssueValid();
+}
+
+bool VictimIdentificationViewController::isMobileValid()
+{
+    if (StringHelpers::isBlank(tfMobileNo->text()))
+        return StepForm::fail(QStringLiteral("Enter mobile number"), tfMobileNo);
+    if (tfMobileNo->text().size() < 10)
+        return StepForm::fail(QStringLiteral("Please enter 10 digit valid mobile number"), tfMobileNo);
+    return true;
+}
+
+bool VictimIdentificationViewController::isEmailValid()
+{
+    if (StringHelpers::isBlank(tfEmailId->text()))
+        return true;
+    if (!LoginChecks::isValidEmail(tfEmailId->text()))
+        return StepForm::fail(QStringLiteral("Enter valid email"), tfEmailId);
+    return true;
+}
+
+bool VictimIdentificationViewController::checkPicked(QLabel* valueLabel, const QString& modelId, const QString& message)
+{
+    const QString shown = valueLabel->text();
+    if (StringHelpers::isBlank(shown) || shown == selectText() || StringHelpers::isBlank(modelId))
+        return StepForm::fail(message, nullptr);
+    return true;
+}
+
+bool VictimIdentificationViewController::isCategoryValid()
+{
+    return checkPicked(lblCategoryValue, victimIdentificationWebserviceModel->categoryId,
+                       QStringLiteral("Select category"));
+}
+
+bool VictimIdentificationViewController::isNationalityValid()
+{
+    return checkPicked(lblNationalityValue, victimIdentificationWebserviceModel->nationalityId,
+                       QStringLiteral("Select nationality"));
+}
+
+bool VictimIdentificationViewController::isOtherIdNumberValid()
+{
+    if (StringHelpers::isBlank(victimIdentificationWebserviceModel->otherId))
+        return true;
+    const QString caption = StepForm::trimmedOfBlanks(lblOtherIdNumberStatic->text());
+    const QString text = tfOtherIdNumber->text();
+    const auto failWith = [this, &caption](const QString& keyPhrase) {
+        Global::showBanner(QString(), localizedString(keyPhrase) + QStringLiteral(" ") + caption, QString(),
+                           UIColor::customSignUpDarkPurpleGradient());
+        tfOtherIdNumber->setFocus();
+        return false;
+    };
+    if (StringHelpers::isBlank(text))
+        return failWith(QStringLiteral("Enter"));
+    const DropDownModel* type = chosenDocumentType();
+    if (type && !StringHelpers::isBlank(type->regexString)) {
+        if (!StringHelpers::matchesRegex(text, type->regexString))
+            return failWith(QStringLiteral("Enter valid"));
+        return true;
+    }
+    if (StringHelpers::characterCount(StepForm::trimmedOfBlanks(text)) < 4)
+        return failWith(QStringLiteral("Enter valid"));
+    return true;
+}
+
+bool VictimIdentificationViewController::isPlaceOfIssueValid()
+{
+    if (!viewPlaceOfIssue || viewPlaceOfIssue->isHidden())
+        return true;
+    return checkPicked(lblPlaceOfIssueValue, victimIdentificationWebserviceModel->otherIdPlaceOfIssueId,
+                       QStringLiteral("Select place of issue"));
+}
+
+void VictimIdentificationViewController::resetStep()
+{
+    const bool keepContact = isVictimLodging();
+    victimIdentificationWebserviceModel->resetIdentification(keepContact);
+    if (!keepContact) {
+        tfMobileNo->clear();
+        tfEmailId->clear();
+    }
+    for (QLabel* label : {lblCategoryValue, lblNationalityValue, lblOtherIdValue, lblPlaceOfIssueValue})
+        label->setText(selectText());
+    tfOtherIdNumber->clear();
+    setRowsShown(false);
+    for (QLabel* mark : std::as_const(imgViewCheck)) {
+        if (keepContact && mark == imgViewCheckNearestMobileNo)
+            continue;
+        showMark(mark, false);
+    }
+}
+
+void VictimIdentificationViewController::fillStep(const StepModelList& models)
+{
+    const std::shared_ptr<VictimIdentificationWebserviceModel> found =
+        firstStepModel<VictimIdentificationWebserviceModel>(models);
+    if (!found)
+        return;
+    victimIdentificationWebserviceModel = found;
+    victimIdentificationWebserviceModel->accessibilityHint = QString::fromLatin1(kEditedDataHint);
+}
+
+StepModelAndKind VictimIdentificationViewController::currentStepModel()
+{
+    return {victimIdentificationWebserviceModel, RegisterGrievanceStepKind::victimIdentification};
+}
+
+void VictimIdentificationViewController::loadList(const QString& endpoint, const QVariantMap& parameters,
+                                                  ReplyHandler handler, std::function<void(const ListReply&)> apply)
+{
+    ++apiCallingCount;
+    CustomActivityIndicator::shared().show(this);
+    if (!Reachability::isReachable()) {
+        apply(std::nullopt);
+        StepForm::showBanner(QStringLiteral("Internet Issue"));
+        return;
+    }
+    WShandler::shared().request(
+        apiBaseURL() + endpoint, parameters, this,
+        [handler, apply](const QVariantMap& reply, int status) { handler(reply, status, apply); });
+}
+
+void VictimIdentificationViewController::loadCategoryList()
+{
+    // The only list the service wants without any parameter.
+    loadList(QStringLiteral("get-victim-category"), {}, &VictimIdentificationWebserviceModel::handleCategoryResponse,
+             [this](const ListReply& reply) {
+                 applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId,
+                                lblCategoryValue, imgViewCheckCategory);
+             });
+}
+
+void VictimIdentificationViewController::loadNationalityList()
+{
+    loadList(QStringLiteral("get-nationality"), {{"language", "default"}},
+             &VictimIdentificationWebserviceModel::handleNationalityResponse, [this](const ListReply& reply) {
+                 applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
+                                lblNationalityValue, imgViewCheckNationality);
+             });
+}
+
+void VictimIdentificationViewController::loadDocumentList()
+{
+    loadList(QStringLiteral("get-document-list"), {{"language", "default"}},
+             &VictimIdentificationWebserviceModel::handleDocumentListResponse,
+             [this](const ListReply& reply) { applyDocumentListReply(reply); });
+}
+
+void VictimIdentificationViewController::loadPlaceOfIssueList()
+{
+    // The wizard's buttons wait for the states: the number and place rows depend on them.
+    if (ViewController* container = parentViewController()) {
+        m_blockedContainerView = container;
+        UserInteraction::setEnabled(container, false);
+    }
+    loadList(QStringLiteral("get-states"), {{"language", "default"}},
+             &VictimIdentificationWebserviceModel::handleStateListResponse,
+             [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); });
+}
+
+void VictimIdentificationViewController::startApply(QList<DropDownModel>& list, const ListReply& reply)
+{
+    apiCallingCount = std::max(0, apiCallingCount - 1);
+    if (apiCallingCount == 0)
+        CustomActivityIndicator::shared().hide(this);
+    list = {selectRow()};
+    if (reply)
+        list.append(reply->list);
+}
+
+void VictimIdentificationViewController::applyListReply(const ListReply& reply, QList<DropDownModel>& list,
+                                                        const QString& modelId, QLabel* valueLabel, QLabel* checkMark)
+{
+    startApply(list, reply);
+    if (!reply)
+        return;
+    const DropDownModel* found = StringHelpers::isBlank(modelId) ? nullptr : entryWithId(list, modelId);
+    if (found) {
+        valueLabel->setText(found->title);
+        showMark(checkMark, true);
+        return;
+    }
+    valueLabel->setText(list.first().title);
+}
+
+void VictimIdentificationViewController::applyDocumentListReply(const ListReply& reply)
+{
+    startApply(otherIdsModelData, reply);
+    if (!reply)
+        return;
+    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
+    const DropDownModel* found =
+        StringHelpers::isBlank(model.otherId) ? nullptr : entryWithId(otherIdsModelData, model.otherId);
+    if (found) {
+        lblOtherIdValue->setText(found->title);
+        tfOtherIdNumber->setPlaceholder(found->placeHolderString);
+        return;
+    }
+    lblOtherIdNumberStatic->setText(QString());
+    lblPlaceOfIssueValue->setText(selectText());
+    lblOtherIdValue->setText(otherIdsModelData.first().title);
+    for (QString* field : {&model.otherId, &model.otherIdTitle, &model.otherIdValue, &model.otherIdPlaceOfIssueId,
+                           &model.otherIdPlaceOfIssue})
+        field->clear();
+    setRowsShown(false);
+}
+
+void VictimIdentificationViewController::applyPlaceOfIssueListReply(const ListReply& reply)
+{
+    // The view switched off is the one given back, even when this step has left the wizard since.
+    if (m_blockedContainerView)
+        UserInteraction::setEnabled(m_blockedContainerView, true);
+    m_blockedContainerView.clear();
+    startApply(placeOfIssueModelData, reply);
+}
+
+void VictimIdentificationViewController::btnCategoryClicked()
+{
+    showCategoryPicker(qobject_cast<QWidget*>(sender()));
+}
+
+void VictimIdentificationViewController::btnNationalityClicked()
+{
+    showNationalityPicker(qobject_cast<QWidget*>(sender()));
+}
+
+void VictimIdentificationViewController::btnOtherIdClicked()
+{
+    showOtherIdPicker(qobject_cast<QWidget*>(sender()));
+}
+
+void VictimIdentificationViewController::btnPlaceOfIssueClicked()
+{
+    showPlaceOfIssuePicker(qobject_cast<QWidget*>(sender()));
+}
+
+void VictimIdentificationViewController::showCategoryPicker(QWidget* sender)
+{
+    showListPicker(sender, categoryModelData, lblCategoryValue,
+                   [this](const QList<int>& rows, const QVariant& value) { categoryPicked(rows, value); });
+}
+
+void VictimIdentificationViewController::showNationalityPicker(QWidget* sender)
+{
+    showListPicker(sender, nationalityModelData, lblNationalityValue,
+                   [this](const QList<int>& rows, const QVariant& value) { nationalityPicked(rows, value); });
+}
+
+void VictimIdentificationViewController::showOtherIdPicker(QWidget* sender)
+{
+    showListPicker(sender, otherIdsModelData, lblOtherIdValue,
+                   [this](const QList<int>& rows, const QVariant& value) { otherIdPicked(rows, value); });
+}
+
+void VictimIdentificationViewController::showPlaceOfIssuePicker(QWidget* sender)
+{
+    showListPicker(sender, placeOfIssueModelData, lblPlaceOfIssueValue,
+                   [this](const QList<int>& rows, const QVariant& value) { placeOfIssuePicked(rows, value); });
+}
+
+void VictimIdentificationViewController::showListPicker(QWidget* sender, const QList<DropDownModel>& list,
+                                                        QLabel* valueLabel, PickerCompletion completion)
+{
+    if (list.isEmpty())
+        return;
+    QVariantList titles;
+    for (const DropDownModel& entry : list)
+        titles.append(entry.title);
+    const QString shown = valueLabel->text();
+    QPointer<VictimIdentificationViewController> self(this);
+    StringPickerViewController::showPicker(
+        PickerType::single, shown.isEmpty() ? QVariant() : QVariant(shown), {titles},
+        [self, completion](const QList<int>& rows, const QVariant& value) {
+            if (self)
+                completion(rows, value);
+        },
+        true, sender);
+}
+
+void VictimIdentificationViewController::pickInto(const QList<DropDownModel>& list, int row, const QString& value,
+                                                  QString& title, QString& id, QLabel* checkMark)
+{
+    title = row == 0 ? QString() : value;
+    id = list.value(row, selectRow()).id;
+    checkMark->setHidden(row == 0);
+    toggleCheckImageConstraints(checkMark, row != 0);
+}
+
+void VictimIdentificationViewController::categoryPicked(const QList<int>& selectedRows, const QVariant& selectedValue)
+{
+    const QString value = anyToString(selectedValue);
+    lblCategoryValue->setText(value);
+    if (selectedRows.isEmpty())
+        return;
+    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
+    pickInto(categoryModelData, selectedRows.first(), value, model.category, model.categoryId, imgViewCheckCategory);
+}
+
+void VictimIdentificationViewController::nationalityPicked(const QList<int>& selectedRows,
+                                                           const QVariant& selectedValue)
+{
+    const QString value = anyToString(selectedValue);
+    lblNationalityValue->setText(value);
+    if (selectedRows.isEmpty())
+        return;
+    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
+    pickInto(nationalityModelData, selectedRows.first(), value, model.nationality, model.nationalityId,
+             imgViewCheckNationality);
+}
+
+void VictimIdentificationViewController::placeOfIssuePicked(const QList<int>& selectedRows,
+                                                            const QVariant& selectedValue)
+{
+    const QString value = anyToString(selectedValue);
+    lblPlaceOfIssueValue->setText(value);
+    if (selectedRows.isEmpty())
+        return;
+    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
+    pickInto(placeOfIssueModelData, selectedRows.first(), value, model.otherIdPlaceOfIssue, model.otherIdPlaceOfIssueId,
+             imgViewCheckPlaceOfIssue);
+}
+
+void VictimIdentificationViewController::otherIdPicked(const QList<int>& selectedRows, const QVariant& selectedValue)
+{
+    const QString value = anyToString(selectedValue);
+    lblOtherIdValue->setText(value);
+    if (selectedRows.isEmpty())
+        return;
+    const int row = selectedRows.first();
+    const DropDownModel type = otherIdsModelData.value(row, selectRow());
+    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
+    model.otherId = type.id;
+    model.otherIdTitle = row == 0 ? QString() : value;
+    model.otherIdValue.clear();
+    model.otherIdPlaceOfIssueId.clear();
+    model.otherIdPlaceOfIssue.clear();
+    setRowsShown(row != 0);
+    lblOtherIdNumberStatic->setText(type.title);
+    tfOtherIdNumber->setPlaceholder(type.placeHolderString);
+    tfOtherIdNumber->clear();
+    lblPlaceOfIssueValue->setText(placeOfIssueModelData.isEmpty() ? selectText() : placeOfIssueModelData.first().title);
+    imgViewCheckPassportNo->hide();
+    showMark(imgViewCheckPlaceOfIssue, false);
+}
