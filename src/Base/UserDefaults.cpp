@@ -1,5 +1,8 @@
 #include "Base/UserDefaults.h"
 
+#include "Base/PrivatePaths.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
 UserDefaults& UserDefaults::standard()
@@ -8,7 +11,14 @@ UserDefaults& UserDefaults::standard()
     return instance;
 }
 
-UserDefaults::UserDefaults() : m_settings(std::make_unique<QSettings>()) {}
+UserDefaults::UserDefaults() : m_settings(std::make_unique<QSettings>())
+{
+    // The file holds the user's name, e-mail and mobile. Saving keeps the mode of
+    // the file it replaces, so making it private once is enough.
+    const QFileInfo file(m_settings->fileName());
+    PrivatePaths::makeFolder(file.absolutePath());
+    PrivatePaths::makeFile(file.absoluteFilePath());
+}
 
 UserDefaults::~UserDefaults() = default;
 

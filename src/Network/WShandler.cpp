@@ -119,6 +119,9 @@ QNetworkRequest WShandler::makeRequest(const QString& url, int timeoutMs) const
 {
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(timeoutMs);
+    // A redirect elsewhere would carry the bearer token and the user's fields to
+    // another origin.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     if (const auto bearer = bearerHeader())
         request.setRawHeader("Authorization", *bearer);
     return request;

@@ -1,5 +1,7 @@
 #include "Platform/ImageLoader.h"
 
+#include "Base/PrivatePaths.h"
+
 #include "Platform/ImageView.h"
 
 #include <QBuffer>
@@ -116,7 +118,8 @@ std::optional<QImage> ImageLoader::readFromDisk(const QUrl& url) const
 
 void ImageLoader::writeToDisk(const QUrl& url, const QByteArray& bytes)
 {
-    if (!QDir().mkpath(m_diskDirectory))
+    if (!PrivatePaths::makeFolder(QFileInfo(m_diskDirectory).absolutePath()) ||
+        !PrivatePaths::makeFolder(m_diskDirectory))
         return;
     QSaveFile file(diskPath(url));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
