@@ -34,6 +34,15 @@ class Page : public QWebEnginePage {
 public:
     Page(WebPageEngine* engine, QObject* parent) : QWebEnginePage(parent), m_engine(engine) {}
 
+    // A link the user tapped that asked for a window of its own: the same rules as
+    // any tapped link, and a page that may be shown opens here.
+    void followFromNewWindow(const QUrl& url)
+    {
+        if (!m_engine->decideNavigation ||
+            m_engine->decideNavigation(url, WebPageEngine::NavigationType::linkClicked, true))
+            load(url);
+    }
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
@@ -42,9 +51,44 @@ protected:
         return m_engine->decideNavigation(url, kindOf(type), isMainFrame);
     }
 
+    QWebEnginePage* createWindow(WebWindowType type) override;
+
 private:
     WebPageEngine* m_engine;
 };
+
+// Stands in for the window a link asked for: it only learns the address, hands it
+// to the page the link was on, and goes.
+class NewWindowProbe : public QWebEnginePage {
+public:
+    explicit NewWindowProbe(Page* origin) : QWebEnginePage(origin->profile(), origin), m_origin(origin) {}
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) override
+    {
+        if (!isMainFrame || m_done)
+            return false;
+        m_done = true;
+        QMetaObject::invokeMethod(
+            m_origin,
+            [origin = QPointer<Page>(m_origin), url] {
+                if (origin)
+                    origin->followFromNewWindow(url);
+            },
+            Qt::QueuedConnection);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QPointer<Page> m_origin;
+    bool m_done = false;
+};
+
+QWebEnginePage* Page::createWindow(WebWindowType)
+{
+    return new NewWindowProbe(this);
+}
 
 class Engine : public WebPageEngine {
 public:

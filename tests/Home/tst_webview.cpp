@@ -227,6 +227,30 @@ private slots:
         QVERIFY(!web->isLoading());
     }
 
+    // Links that ask for a window of their own follow the same rules as any tapped link.
+    void linksThatAskForANewWindow()
+    {
+        WebViewViewController* web = openFromTile(3);
+        QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > 0, kPageTimeout);
+        evaluate(web->webView(),
+                 "(function() { var add = function(id, href) { var a = document.createElement('a');"
+                 " a.id = id; a.href = href; a.target = '_blank'; a.textContent = id;"
+                 " a.style = 'display:block;position:fixed;left:10px;width:200px;height:30px;top:' +"
+                 " (id == 'blank-tel' ? 10 : 60) + 'px;z-index:99;background:#fff';"
+                 " document.body.appendChild(a); };"
+                 " add('blank-tel', 'tel:14566'); add('blank-page', 'about-us?mview_type=yes'); return true; })()");
+
+        clickLink(web, "#blank-tel");
+        QTRY_COMPARE_WITH_TIMEOUT(m_opened, QStringList{"tel:14566"}, kPageTimeout);
+        QCOMPARE(pageTitle(web->webView()), QString("Contact Us"));
+
+        const int before = int(m_finished.count());
+        clickLink(web, "#blank-page");
+        QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > before, kPageTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(pageTitle(web->webView()), QString("About Us"), kPageTimeout);
+        QCOMPARE(m_opened.size(), 1);
+    }
+
     void thePageCannotCallOnItsOwn()
     {
         WebViewViewController* web = openFromTile(3);
