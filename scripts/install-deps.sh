@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-webengine-dev qt6-pdf-dev
   qt6-multimedia-dev libgl-dev libxkbcommon-dev
   qt6-qpa-plugins libqt6sql6-sqlite
-  libssl-dev libicu-dev qtkeychain-qt6-dev nlohmann-json3-dev libcpp-httplib-dev
+  libssl-dev libicu-dev qtkeychain-qt6-dev nlohmann-json3-dev libcpp-httplib-dev libplist-dev
   libsqlite3-dev sqlite3 openssl
   gnome-keyring dbus dbus-user-session dbus-x11 xvfb xauth
   fonts-dejavu-core fonts-liberation
