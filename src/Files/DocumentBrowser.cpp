@@ -3,8 +3,8 @@
 #include "Files/FileListViewController.h"
 
 namespace {
-FileListViewController* makeRootList(const std::optional<QUrl>& initialPath, bool allowEditing,
-                                     bool showCancelButton, const QString& cancelButtonTitle, const QString& title,
+FileListViewController* makeRootList(const std::optional<QUrl>& initialPath, bool allowEditing, bool showCancelButton,
+                                     const QString& cancelButtonTitle, const QString& title,
                                      const QString& strNoFileFound, const QColor& navigationBarColor)
 {
     const QUrl folder = initialPath.value_or(FileParser::documentsDirectory());
@@ -18,8 +18,8 @@ FileListViewController* makeRootList(const std::optional<QUrl>& initialPath, boo
 } // namespace
 
 DocumentBrowser::DocumentBrowser(const std::optional<QUrl>& initialPath, bool allowEditing, bool showCancelButton,
-                                 const QString& cancelButtonTitle, const QString& title,
-                                 const QString& strNoFileFound, const QColor& navigationBarColor, QWidget* parent)
+                                 const QString& cancelButtonTitle, const QString& title, const QString& strNoFileFound,
+                                 const QColor& navigationBarColor, QWidget* parent)
     : NavigationController(makeRootList(initialPath, allowEditing, showCancelButton, cancelButtonTitle, title,
                                         strNoFileFound, navigationBarColor),
                            parent)

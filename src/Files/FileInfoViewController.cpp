@@ -26,7 +26,7 @@ void FileInfoViewController::loadView()
     viewMain = new QFrame(this);
     viewMain->setObjectName(QStringLiteral("viewMain"));
     auto* inner = new QVBoxLayout(viewMain);
-    inner->setContentsMargins(8, 8, 8, 8);
+    inner->setContentsMargins(4, 4, 4, 4);
     txtViewInfo = new QTextEdit(viewMain);
     txtViewInfo->setObjectName(QStringLiteral("txtViewInfo"));
     txtViewInfo->setReadOnly(true);
@@ -41,7 +41,10 @@ void FileInfoViewController::viewDidLoad()
     ViewController::viewDidLoad();
     viewMain->setStyleSheet(
         QStringLiteral("QFrame#viewMain { border: 2px solid #AAAAAA; border-radius: 12px; background: white; }"));
-    txtViewInfo->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: black; font-size: 14px; }"));
+    txtViewInfo->setStyleSheet(QStringLiteral("QTextEdit { background: transparent; color: black; font-size: 12px; }"));
+    // It cannot scroll (no interaction), so it never shows scroll bars.
+    txtViewInfo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    txtViewInfo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     txtViewInfo->viewport()->setAutoFillBackground(false);
     // A text to read, not to edit or select.
     txtViewInfo->setTextInteractionFlags(Qt::NoTextInteraction);

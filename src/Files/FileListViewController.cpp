@@ -15,6 +15,7 @@
 #include "UI/ImageAssets.h"
 
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -103,6 +104,8 @@ void FileListViewController::loadView()
     tableView->setSelectionMode(QAbstractItemView::SingleSelection);
     tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The index strip takes the right edge, as the platform's lists have no fixed scroll bar.
+    tableView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableView->setContextMenuPolicy(Qt::CustomContextMenu);
     tableView->installEventFilter(this);
     connect(tableView, &QListView::clicked, this, [this](const QModelIndex& index) {
@@ -148,6 +151,7 @@ void FileListViewController::viewWillAppear(bool animated)
     ViewController::viewWillAppear(animated);
     if (NavigationController* nav = navigationController()) {
         nav->setNavigationBarHidden(false, false);
+        keepBackButtonOnPushedList();
         // The bar is shared along the stack: the list coming back on top puts its colours back.
         styleNavigationBar();
     }
@@ -158,6 +162,31 @@ void FileListViewController::viewWillAppear(bool animated)
                 showInfoWithSender(btnInfo);
         });
     }
+}
+
+void FileListViewController::keepBackButtonOnPushedList()
+{
+    NavigationController* nav = navigationController();
+    if (!nav || nav->viewControllers().value(0) == this || m_rightGroup || !btnInfo)
+        return;
+    // A left button would take the back button's place, and there is no swipe back here:
+    // a pushed list keeps its way back and carries the information button on the right.
+    // Taken back from the bar first, so the bar does not put them away after they moved.
+    navigationItem()->setLeftWidget(nullptr);
+    navigationItem()->setRightWidget(nullptr);
+    auto* group = new QWidget(this);
+    group->setObjectName(QStringLiteral("rightButtons"));
+    auto* layout = new QHBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(btnInfo);
+    if (btnCancel)
+        layout->addWidget(btnCancel);
+    btnInfo->show();
+    if (btnCancel)
+        btnCancel->show();
+    m_rightGroup = group;
+    navigationItem()->setRightWidget(group);
 }
 
 void FileListViewController::styleNavigationBar()
@@ -229,8 +258,7 @@ void FileListViewController::showInfoWithSender(QWidget* sender)
     auto* info = new FileInfoViewController;
     info->setModalPresentationStyle(ModalPresentationStyle::custom);
     QWidget* anchor = sender ? sender : static_cast<QWidget*>(this);
-    info->setModalPresentation(
-        std::make_shared<PopoverPresentation>(anchor, QSize(infoWidth, infoHeight), lightGray));
+    info->setModalPresentation(std::make_shared<PopoverPresentation>(anchor, QSize(infoWidth, infoHeight), lightGray));
     present(info, true);
 }
 
@@ -309,11 +337,10 @@ void FileListViewController::deleteRow(const IndexPath& indexPath)
     showAlert(QStringLiteral("Delete Folder"),
               QStringLiteral("\"%1\" and everything in it will be deleted.").arg(folder.displayName()),
               AlertStyle::alert, this, {QStringLiteral("Cancel"), QStringLiteral("Delete")},
-              {AlertActionStyle::cancel, AlertActionStyle::destructive},
-              {{}, [self, folder](const AlertAction&) {
-                   if (self)
-                       self->performDelete(folder);
-               }});
+              {AlertActionStyle::cancel, AlertActionStyle::destructive}, {{}, [self, folder](const AlertAction&) {
+                                                                              if (self)
+                                                                                  self->performDelete(folder);
+                                                                          }});
 }
 
 void FileListViewController::performDelete(const BrowserFile& file)

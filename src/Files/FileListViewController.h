@@ -92,6 +92,7 @@ protected:
 
 private:
     void setUpBarButtons(bool showCancelButton);
+    void keepBackButtonOnPushedList();
     void styleNavigationBar();
     void styleBarButtons(const QColor& tint);
     void performDelete(const BrowserFile& file);
@@ -101,4 +102,5 @@ private:
 
     FileListModel* m_model = nullptr;
     bool m_hasInfoButton = false;
+    QPointer<QWidget> m_rightGroup;
 };

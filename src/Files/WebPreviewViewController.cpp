@@ -41,6 +41,7 @@ void WebPreviewViewController::viewDidLoad()
     btnShare = new QToolButton(this);
     btnShare->setObjectName(QStringLiteral("btnShare"));
     btnShare->setAutoRaise(true);
+    btnShare->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; }"));
     btnShare->setIcon(ImageAssets::icon(QStringLiteral("ic_share"), QColor(0x00, 0x7A, 0xFF)));
     btnShare->setIconSize(QSize(24, 24));
     btnShare->setToolTip(QStringLiteral("Share"));

@@ -35,9 +35,8 @@ int main(int argc, char** argv)
     QTimer::singleShot(0, host, [host, folder, pick]() {
         auto* browser = new DocumentBrowser(folder, true, true, {}, {}, "No files found");
         if (pick) {
-            browser->setDidSelectFile([](const BrowserFile& file) {
-                QTextStream(stdout) << "Picked " << file.localPath() << "\n";
-            });
+            browser->setDidSelectFile(
+                [](const BrowserFile& file) { QTextStream(stdout) << "Picked " << file.localPath() << "\n"; });
         }
         host->present(browser, true);
     });

@@ -14,6 +14,7 @@
 #include "Files/WebPreviewViewController.h"
 #include "Platform/AlertPresenter.h"
 #include "Platform/AnimationSettings.h"
+#include "Platform/BarBackButton.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/PopoverPresentation.h"
 #include "Platform/SaveFileDialog.h"
@@ -94,7 +95,7 @@ private:
     }
     DocumentBrowser* open(const FileFixture& fx, bool allowEditing = true)
     {
-        return open(new DocumentBrowser(fx.url(), allowEditing, true, QString(), QString(), "No files yet"));
+        return open(new DocumentBrowser(fx.url(), allowEditing, true, QString(), "Files", "No files yet"));
     }
     static FileListViewController* top(DocumentBrowser* browser)
     {
@@ -114,8 +115,7 @@ private:
         QVERIFY2(row >= 0, qPrintable(name));
         const QModelIndex index = list->tableView->model()->index(row, 0);
         list->tableView->scrollTo(index);
-        QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {},
-                          list->tableView->visualRect(index).center());
+        QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {}, list->tableView->visualRect(index).center());
     }
     void picture(const QString& name)
     {
@@ -125,8 +125,8 @@ private:
     }
     static void fillSample(const FileFixture& fx)
     {
-        for (const char* name : {"apple.txt", "Budget.pdf", "contract.PDF", "Évaluation.txt", "notes.json",
-                                 "photo.png", "receipt.jpg", "Settings.plist", "zeta.zip", "2024 summary.txt"})
+        for (const char* name : {"apple.txt", "Budget.pdf", "contract.PDF", "Évaluation.txt", "notes.json", "photo.png",
+                                 "receipt.jpg", "Settings.plist", "zeta.zip", "2024 summary.txt"})
             fx.file(name, "sample");
         fx.file("Documents/letter.txt", "Dear sir");
         fx.file("Documents/Scans/page1.png", "");
@@ -134,7 +134,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { AnimationSettings::setAnimationsEnabled(false); }
+    void initTestCase()
+    {
+        AnimationSettings::setAnimationsEnabled(false);
+        QCoreApplication::setApplicationName("Grievance");
+    }
     void init()
     {
         FileParser::shared()._excludesFileExtensions.clear();
@@ -185,8 +189,10 @@ private slots:
         QTest::addColumn<QString>("cancelTitle");
         QTest::addColumn<QString>("shown");
         QTest::newRow("system Cancel") << true << QString() << "Cancel";
-        QTest::newRow("titled replaces it") << true << "Done" << "Done";
-        QTest::newRow("titled without the system one") << false << "Close" << "Close";
+        QTest::newRow("titled replaces it") << true << "Done"
+                                            << "Done";
+        QTest::newRow("titled without the system one") << false << "Close"
+                                                       << "Close";
         QTest::newRow("none") << false << QString() << QString();
     }
     void cancelButtonVariants()
@@ -216,10 +222,11 @@ private slots:
         auto* browser = open(fx);
         FileListViewController* list = browser->fileList;
         QCOMPARE(list->sections.size(), 27);
-        QCOMPARE(rowTexts(list),
-                 (QStringList{"A", "apple.txt", "Archive", "B", "Budget.pdf", "C", "contract.PDF", "D", "Documents",
-                              "E", "Évaluation.txt", "N", "notes.json", "P", "photo.png", "R", "receipt.jpg", "S",
-                              "Settings.plist", "Z", "zeta.zip", "#", "2024 summary.txt"}));
+        QCOMPARE(
+            rowTexts(list),
+            (QStringList{"A",           "apple.txt", "Archive",        "B", "Budget.pdf", "C", "contract.PDF",    "D",
+                         "Documents",   "E",         "Évaluation.txt", "N", "notes.json", "P", "photo.png",       "R",
+                         "receipt.jpg", "S",         "Settings.plist", "Z", "zeta.zip",   "#", "2024 summary.txt"}));
         QCOMPARE(list->sectionIndex->titles().size(), 27);
         QVERIFY(list->sectionIndex->isVisible());
         QVERIFY(!list->lblNoFileFound->isVisible());
@@ -251,8 +258,8 @@ private slots:
     {
         FileFixture fx;
         fillSample(fx);
-        auto* browser = new DocumentBrowser(fx.url(), true, false, "Close", "Files", "Nothing here",
-                                            QColor(0x1F, 0x3A, 0x93));
+        auto* browser =
+            new DocumentBrowser(fx.url(), true, false, "Close", "Files", "Nothing here", QColor(0x1F, 0x3A, 0x93));
         browser->setDidSelectFile([this](const BrowserFile& f) { picked.append(f); });
         open(browser);
         tap(browser->fileList, "Documents");
@@ -267,6 +274,11 @@ private slots:
         QCOMPARE(sub->navigationBarColor, QColor(0x1F, 0x3A, 0x93));
         QCOMPARE(sub->rootFolder, fx.dir.path());
         QCOMPARE(browser->navigationBar()->backgroundColor(), QColor(0x1F, 0x3A, 0x93));
+        // Its way back stays, with the information and Close buttons beside the title.
+        QTRY_VERIFY(browser->navigationBar()->backButton()->isVisible());
+        QVERIFY(sub->btnInfo->isVisible());
+        QCOMPARE(sub->btnCancel->text(), QString("Close"));
+        QVERIFY(sub->btnCancel->isVisible());
         picture("filebrowser_subfolder_phone");
         tap(sub, "letter.txt");
         QCOMPARE(picked.size(), 1);
@@ -326,10 +338,12 @@ private slots:
         QTest::addColumn<bool>("fromNavigation");
         QTest::addColumn<QString>("screen");
         QTest::addColumn<PreviewKind>("kind");
-        QTest::newRow("json tapped") << "notes.json" << true << "WebPreviewViewController" << PreviewKind::propertyListText;
+        QTest::newRow("json tapped") << "notes.json" << true << "WebPreviewViewController"
+                                     << PreviewKind::propertyListText;
         QTest::newRow("json peeked") << "notes.json" << false << "WebPreviewViewController"
                                      << PreviewKind::propertyListText;
-        QTest::newRow("plist") << "Settings.plist" << true << "WebPreviewViewController" << PreviewKind::propertyListText;
+        QTest::newRow("plist") << "Settings.plist" << true << "WebPreviewViewController"
+                               << PreviewKind::propertyListText;
         QTest::newRow("JSON tapped") << "LOUD.JSON" << true << "FilePreviewController" << PreviewKind::text;
         QTest::newRow("PLIST peeked") << "LOUD.PLIST" << false << "PreviewContainerViewController" << PreviewKind::text;
         QTest::newRow("pdf tapped") << "receipt.pdf" << true << "FilePreviewController" << PreviewKind::pdf;
@@ -357,7 +371,8 @@ private slots:
         fx.sparse("huge.json", PreviewText::maxTextBytes + 1);
 
         PreviewManager manager;
-        std::unique_ptr<ViewController> answer(manager.previewViewController(BrowserFile(fx.url(name)), fromNavigation));
+        std::unique_ptr<ViewController> answer(
+            manager.previewViewController(BrowserFile(fx.url(name)), fromNavigation));
         QCOMPARE(QString(answer->metaObject()->className()), screen);
         answer->resize(375, 700);
         answer->loadViewIfNeeded();
@@ -517,8 +532,7 @@ private slots:
         QTRY_VERIFY(qobject_cast<FileInfoViewController*>(list->presentedViewController()));
         auto* info = qobject_cast<FileInfoViewController*>(list->presentedViewController());
         QTRY_VERIFY(info->isVisible());
-        QCOMPARE(info->txtViewInfo->toPlainText(),
-                 FileInfoText::text(false, QCoreApplication::applicationName()));
+        QCOMPARE(info->txtViewInfo->toPlainText(), FileInfoText::text(false, QCoreApplication::applicationName()));
         auto* popover = dynamic_cast<PopoverPresentation*>(info->modalPresentation().get());
         QVERIFY(popover);
         QCOMPARE(popover->anchor(), static_cast<QWidget*>(list->btnInfo));
@@ -579,7 +593,7 @@ private slots:
         }
         host->dismiss(false);
         FileFixture empty;
-        auto* emptyBrowser = open(new DocumentBrowser(empty.url(), true, true, {}, {}, "No files yet"));
+        auto* emptyBrowser = open(new DocumentBrowser(empty.url(), true, true, {}, "Files", "No files yet"));
         QTRY_VERIFY(emptyBrowser->fileList->presentedViewController());
         picture("filebrowser_empty_tablet");
     }

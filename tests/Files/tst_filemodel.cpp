@@ -80,10 +80,9 @@ private slots:
         QTest::newRow("PNG") << "x.PNG" << false << BrowserFileType::PNG_Caps << "file@2x.png" << false << "PNG";
         QTest::newRow("zip") << "x.zip" << false << BrowserFileType::ZIP << "zip@2x.png" << false << "zip";
         QTest::newRow("tiff") << "x.tiff" << false << BrowserFileType::Default << "file@2x.png" << false << "tiff";
-        QTest::newRow("no extension") << "README" << false << BrowserFileType::Default << "file@2x.png" << false
-                                      << "";
-        QTest::newRow("last dot counts") << "a.tar.gz" << false << BrowserFileType::Default << "file@2x.png"
-                                         << false << "gz";
+        QTest::newRow("no extension") << "README" << false << BrowserFileType::Default << "file@2x.png" << false << "";
+        QTest::newRow("last dot counts") << "a.tar.gz" << false << BrowserFileType::Default << "file@2x.png" << false
+                                         << "gz";
         QTest::newRow("file named .directory")
             << "notes.directory" << false << BrowserFileType::Directory << "folder@2x.png" << false << "directory";
         QTest::newRow("folder") << "Reports.pdf" << true << BrowserFileType::Directory << "folder@2x.png" << true
@@ -131,8 +130,8 @@ private slots:
         const QStringList all{"README", "a.pdf", "b.PDF", "docs", "z.txt"};
         QTest::newRow("nothing excluded") << QStringList() << QStringList() << all;
         QTest::newRow("pdf") << QStringList{"pdf"} << QStringList() << QStringList{"README", "b.PDF", "docs", "z.txt"};
-        QTest::newRow("PDF is lowercased") << QStringList{"PDF"} << QStringList()
-                                           << QStringList{"README", "b.PDF", "docs", "z.txt"};
+        QTest::newRow("PDF is lowercased")
+            << QStringList{"PDF"} << QStringList() << QStringList{"README", "b.PDF", "docs", "z.txt"};
         QTest::newRow("empty extension hides files without one, no folder")
             << QStringList{""} << QStringList() << QStringList{"a.pdf", "b.PDF", "docs", "z.txt"};
         QTest::newRow("by URL") << QStringList() << QStringList{"z.txt", "docs"}
@@ -173,15 +172,15 @@ private slots:
     {
         QTest::addColumn<QStringList>("created");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("case before accent") << QStringList{"b", "B", "a", "\u00C1"}
-                                            << QStringList{"B", "a", "b", "\u00C1"};
+        QTest::newRow("case before accent")
+            << QStringList{"b", "B", "a", "\u00C1"} << QStringList{"B", "a", "b", "\u00C1"};
         QTest::newRow("Zeta before alpha") << QStringList{"alpha", "Zeta"} << QStringList{"Zeta", "alpha"};
         // Raw UTF-16 would put the decomposed e (0x65) before "\u00E9a".
-        QTest::newRow("decomposed accent") << QStringList{"e\u0301x", "\u00E9a", "f"}
-                                           << QStringList{"f", "\u00E9a", "e\u0301x"};
+        QTest::newRow("decomposed accent")
+            << QStringList{"e\u0301x", "\u00E9a", "f"} << QStringList{"f", "\u00E9a", "e\u0301x"};
         // UTF-16 order would put the surrogate pair (0xD83D) before U+FF21.
-        QTest::newRow("beyond the basic plane") << QStringList{"\U0001F600", "\uFF21"}
-                                                << QStringList{"\uFF21", "\U0001F600"};
+        QTest::newRow("beyond the basic plane")
+            << QStringList{"\U0001F600", "\uFF21"} << QStringList{"\uFF21", "\U0001F600"};
     }
     void sortsByCodePointsAfterNfc()
     {
@@ -197,14 +196,22 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
-        QTest::newRow("lower") << "apple" << "A";
-        QTest::newRow("upper") << "Banana" << "B";
-        QTest::newRow("composed accent") << "\u00C9clair" << "E";
-        QTest::newRow("decomposed accent") << "e\u0301t\u00E9" << "E";
-        QTest::newRow("digit") << "2024 report" << "#";
-        QTest::newRow("punctuation") << "_notes" << "#";
-        QTest::newRow("other script") << "\u65E5\u672C" << "#";
-        QTest::newRow("beyond the basic plane") << "\U0001F600 smile" << "#";
+        QTest::newRow("lower") << "apple"
+                               << "A";
+        QTest::newRow("upper") << "Banana"
+                               << "B";
+        QTest::newRow("composed accent") << "\u00C9clair"
+                                         << "E";
+        QTest::newRow("decomposed accent") << "e\u0301t\u00E9"
+                                           << "E";
+        QTest::newRow("digit") << "2024 report"
+                               << "#";
+        QTest::newRow("punctuation") << "_notes"
+                                     << "#";
+        QTest::newRow("other script") << "\u65E5\u672C"
+                                      << "#";
+        QTest::newRow("beyond the basic plane") << "\U0001F600 smile"
+                                                << "#";
     }
     void sectionOfAName()
     {
@@ -319,7 +326,8 @@ private slots:
         // Lexically inside, really outside: through the link.
         QCOMPARE(BrowserFile(root.url("linked/precious.txt")).deleteItem(rootPath),
                  BrowserFile::DeleteResult::outsideRoot);
-        QCOMPARE(BrowserFile(QUrl::fromLocalFile(rootPath + "/../" + QFileInfo(outside.dir.path()).fileName() + "/keep/precious.txt"))
+        QCOMPARE(BrowserFile(QUrl::fromLocalFile(rootPath + "/../" + QFileInfo(outside.dir.path()).fileName() +
+                                                 "/keep/precious.txt"))
                      .deleteItem(rootPath),
                  BrowserFile::DeleteResult::outsideRoot);
         QCOMPARE(BrowserFile(root.url()).deleteItem(rootPath), BrowserFile::DeleteResult::outsideRoot);
@@ -336,8 +344,8 @@ private slots:
         QCOMPARE(gone.deleteItem(fx.dir.path()), BrowserFile::DeleteResult::failed);
         Log::setSink({});
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().startsWith("An error occured when trying to delete file:" + fx.url("gone.txt").toString() +
-                                          " Error:"),
+        QVERIFY2(lines.first().startsWith(
+                     "An error occured when trying to delete file:" + fx.url("gone.txt").toString() + " Error:"),
                  qPrintable(lines.first()));
     }
 
@@ -417,10 +425,14 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("escaped");
-        QTest::newRow("plain") << "abc" << "abc";
-        QTest::newRow("markup") << "<script>alert(1)</script>" << "&lt;script&gt;alert(1)&lt;/script&gt;";
-        QTest::newRow("ampersand first") << "&lt; & >" << "&amp;lt; &amp; &gt;";
-        QTest::newRow("quotes") << "\"a\" 'b'" << "&quot;a&quot; &apos;b&apos;";
+        QTest::newRow("plain") << "abc"
+                               << "abc";
+        QTest::newRow("markup") << "<script>alert(1)</script>"
+                                << "&lt;script&gt;alert(1)&lt;/script&gt;";
+        QTest::newRow("ampersand first") << "&lt; & >"
+                                         << "&amp;lt; &amp; &gt;";
+        QTest::newRow("quotes") << "\"a\" 'b'"
+                                << "&quot;a&quot; &apos;b&apos;";
     }
     void htmlEscaping()
     {
@@ -436,9 +448,10 @@ private slots:
     {
         QTest::addColumn<bool>("pad");
         QTest::addColumn<QString>("text");
-        QTest::newRow("phone") << false
-                               << "1. Connect your iPhone with a Computer by USB \n\n2. Open iTunes in the computer \n\n"
-                                  "3. iTunes -> iPhone -> Apps -> File Sharing -> Demo \n\n4. Add files to Demo App.";
+        QTest::newRow("phone")
+            << false
+            << "1. Connect your iPhone with a Computer by USB \n\n2. Open iTunes in the computer \n\n"
+               "3. iTunes -> iPhone -> Apps -> File Sharing -> Demo \n\n4. Add files to Demo App.";
         QTest::newRow("tablet") << true
                                 << "1. Connect your iPad with a Computer by USB \n\n2. Open iTunes in the computer \n\n"
                                    "3. iTunes -> iPad -> Apps -> File Sharing -> Demo \n\n4. Add files to Demo App.";

@@ -7,8 +7,8 @@ enum class PreviewKind {
     propertyListText, // "plist" and "json" files: their text in a preformatted page
     image,
     pdf,
-    text,  // any other UTF-8 text within the text cap
-    none,  // the "no preview" panel
+    text, // any other UTF-8 text within the text cap
+    none, // the "no preview" panel
 };
 
 namespace PreviewKinds {

@@ -112,11 +112,10 @@ bool isPlainWord(const QString& text)
     if (text.isEmpty())
         return false;
     for (const QChar c : text) {
-        const bool plain = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
-                           (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
-                           (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') ||
-                           c == QLatin1Char('.') || c == QLatin1Char('$') || c == QLatin1Char('/') ||
-                           c == QLatin1Char(':');
+        const bool plain =
+            (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+            (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_') || c == QLatin1Char('.') ||
+            c == QLatin1Char('$') || c == QLatin1Char('/') || c == QLatin1Char(':');
         if (!plain)
             return false;
     }
