@@ -1,6 +1,6 @@
 #include "Files/FileInfoViewController.h"
 
-#include "App/Core/DeviceGlobals.h"
+#include "Base/DeviceGlobals.h"
 #include "Files/Core/FileInfoText.h"
 
 #include <QCoreApplication>

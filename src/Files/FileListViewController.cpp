@@ -1,6 +1,5 @@
 #include "Files/FileListViewController.h"
 
-#include "App/ShowAlert.h"
 #include "Files/Core/FileSections.h"
 #include "Files/Core/FileSizeLimit.h"
 #include "Files/FileInfoViewController.h"
@@ -13,6 +12,7 @@
 #include "Platform/NavigationItem.h"
 #include "Platform/PopoverPresentation.h"
 #include "UI/ImageAssets.h"
+#include "UI/ShowAlert.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "Files/WebPreviewViewController.h"
 
-#include "App/ShowAlert.h"
 #include "Files/Core/PreviewText.h"
 #include "Platform/NavigationItem.h"
 #include "Platform/SaveFileDialog.h"
 #include "UI/ImageAssets.h"
+#include "UI/ShowAlert.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "App/Core/DeviceGlobals.h"
 #include "App/Window.h"
+#include "Base/DeviceGlobals.h"
 #include "FileFixture.h"
 #include "Files/Core/FileInfoText.h"
 #include "Files/Core/FileParser.h"

@@ -1,4 +1,4 @@
-#include "App/Core/Log.h"
+#include "Base/Log.h"
 #include "FileFixture.h"
 #include "Files/Core/BrowserFile.h"
 #include "Files/Core/FileInfoText.h"

@@ -1,6 +1,6 @@
 #include "Files/Core/BrowserFile.h"
 
-#include "App/Core/Log.h"
+#include "Base/Log.h"
 
 #include <QDir>
 #include <QFile>
