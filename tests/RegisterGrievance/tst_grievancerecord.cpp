@@ -2,6 +2,7 @@
 
 #include "Base/BannerPresenter.h"
 #include "Base/CredentialStore.h"
+#include "Base/Localization.h"
 #include "ComplaintEndpoints.h"
 #include "ComplaintStore.h"
 #include "Network/EncryptionModel.h"
@@ -44,6 +45,7 @@ private slots:
         CredentialStore::shared().setServiceName(QStringLiteral("tst_grievancerecord"));
         CredentialStore::shared().setTimeoutMs(500);
         service = std::make_unique<DevServiceFixture>();
+        QVERIFY(LocalizationParam::shared().loadLocalization());
     }
     void init()
     {
@@ -117,7 +119,7 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("givesRecord");
         QTest::addColumn<QString>("expectedFirstName");
-        QTest::addColumn<QString>("expectedBanner");
+        QTest::addColumn<QString>("expectedFailure");
         const QVariantMap entry{{"victimfirstname", enc("Sunita")}, {"status", 1}};
         const QVariantMap ok{{"_resultflag", true}, {"message", "found"}};
         QVariantMap list = ok;
@@ -130,14 +132,19 @@ private slots:
         notDictionaries.insert("complantdetails", QVariantList{"x", entry});
         QTest::newRow("first entry") << list << 200 << true << "Sunita"
                                      << "";
-        QTest::newRow("missing list") << ok << 200 << true << ""
-                                      << "";
-        QTest::newRow("empty list") << empty << 200 << true << ""
-                                    << "";
-        QTest::newRow("dictionary, not a list") << wrongType << 200 << true << ""
-                                                << "";
-        QTest::newRow("first entry no dictionary") << notDictionaries << 200 << true << ""
-                                                   << "";
+        // A success without a record is no grievance to show.
+        QVariantMap blank = ok;
+        blank.insert("complantdetails", QVariantList{QVariantMap{}});
+        QTest::newRow("missing list") << ok << 200 << false << ""
+                                      << "No Record Found";
+        QTest::newRow("empty list") << empty << 200 << false << ""
+                                    << "No Record Found";
+        QTest::newRow("dictionary, not a list") << wrongType << 200 << false << ""
+                                                << "No Record Found";
+        QTest::newRow("first entry no dictionary") << notDictionaries << 200 << false << ""
+                                                   << "No Record Found";
+        QTest::newRow("empty record") << blank << 200 << false << ""
+                                      << "No Record Found";
         QTest::newRow("refused") << QVariantMap{{"_resultflag", false},
                                                 {"message", "No Record Found"},
                                                 {"errormsg", "x"}}
@@ -153,23 +160,18 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, givesRecord);
         QFETCH(QString, expectedFirstName);
-        QFETCH(QString, expectedBanner);
-        int calls = 0;
-        std::shared_ptr<GrievanceDetailsModel> record;
-        GrievancePreviewWebServiceModel::handleComplaintDetailsResponse(
-            reply, status, kKey, [&](const std::shared_ptr<GrievanceDetailsModel>& r) {
-                ++calls;
-                record = r;
-            });
-        QCOMPARE(calls, 1);
-        QCOMPARE(bool(record), givesRecord);
-        if (record) {
-            QCOMPARE(record->victimFirstName, expectedFirstName);
-            QCOMPARE(record->status, !expectedFirstName.isEmpty());
+        QFETCH(QString, expectedFailure);
+        const ComplaintDetailsResult result = GrievancePreviewWebServiceModel::handleComplaintDetailsResponse(
+            ServiceCall::resultOf(reply, status, kKey), QStringLiteral("7"));
+        QCOMPARE(result.id, QString("7"));
+        QCOMPARE(bool(result.record), givesRecord);
+        if (result.record) {
+            QCOMPARE(result.record->victimFirstName, expectedFirstName);
+            QCOMPARE(result.record->status, !expectedFirstName.isEmpty());
         }
-        QCOMPARE(BannerPresenter::history().isEmpty(), expectedBanner.isEmpty());
-        if (!expectedBanner.isEmpty())
-            QCOMPARE(lastBanner(), expectedBanner);
+        QCOMPARE(result.failureText, expectedFailure);
+        // The owner reports; the screen shows the banner.
+        QVERIFY(BannerPresenter::history().isEmpty());
     }
 
     void fetchedFromTheServiceUnderTheExchangesKey()
@@ -185,14 +187,17 @@ private slots:
         GrievancePreviewWebServiceModel preview;
         preview.id = QString::fromStdString(stored.id);
         std::shared_ptr<GrievanceDetailsModel> record;
+        QString failure;
         bool answered = false;
         QObject context;
-        preview.getComplaintDetails(&context, [&](const std::shared_ptr<GrievanceDetailsModel>& r) {
+        const auto fetched = [&](const ComplaintDetailsResult& r) {
             answered = true;
-            record = r;
-        });
+            record = r.record;
+            failure = r.failureText;
+        };
+        preview.getComplaintDetails(&context, fetched);
         QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
-        QVERIFY2(record, qPrintable(lastBanner()));
+        QVERIFY2(record, qPrintable(failure));
 
         // Identity values travelled enciphered, yet read back plain.
         const auto reply = service->lastRequest("get-complaint-details");
@@ -209,13 +214,10 @@ private slots:
         // Someone else's grievance is not found.
         logIn(*service, "other@example.org");
         answered = false;
-        preview.getComplaintDetails(&context, [&](const std::shared_ptr<GrievanceDetailsModel>& r) {
-            answered = true;
-            record = r;
-        });
+        preview.getComplaintDetails(&context, fetched);
         QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
         QVERIFY(!record);
-        QCOMPARE(lastBanner(), QString("No Record Found"));
+        QCOMPARE(failure, QString("No Record Found"));
     }
 
     void reopeningChoices_data()

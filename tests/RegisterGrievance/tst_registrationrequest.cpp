@@ -330,14 +330,16 @@ private slots:
         GrievancePreviewWebServiceModel preview;
         preview.id = QString::fromStdString(stored->id);
         std::shared_ptr<GrievanceDetailsModel> record;
+        QString failure;
         bool answered = false;
         QObject context;
-        preview.getComplaintDetails(&context, [&](const std::shared_ptr<GrievanceDetailsModel>& r) {
+        preview.getComplaintDetails(&context, [&](const ComplaintDetailsResult& r) {
             answered = true;
-            record = r;
+            record = r.record;
+            failure = r.failureText;
         });
         QTRY_VERIFY_WITH_TIMEOUT(answered, 20000);
-        QVERIFY2(record, qPrintable(lastBanner()));
+        QVERIFY2(record, qPrintable(failure));
         QCOMPARE(service->decryptedField("get-complaint-details", "id"), preview.id);
         QVERIFY(!record->status);
         QCOMPARE(record->id, preview.id);

@@ -1,13 +1,7 @@
 #include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
 
-#include "Base/AppConfig.h"
-#include "Base/BannerPresenter.h"
-#include "Base/ColorPalette.h"
 #include "Base/Localization.h"
-#include "Base/Reachability.h"
-#include "Login/Core/LoginWebserviceModel.h"
 #include "Network/EncryptionModel.h"
-#include "Network/WShandler.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
 
 #include <QVariantList>
@@ -19,34 +13,37 @@ QVariantMap GrievancePreviewWebServiceModel::complaintDetailsParameters(const QS
 
 void GrievancePreviewWebServiceModel::getComplaintDetails(QObject* context, Completion completion) const
 {
-    if (!Reachability::isReachable()) {
-        completion(nullptr);
-        BannerPresenter::show(BannerMessage{QString(), localizedString(QStringLiteral("Internet Issue")), QString(),
-                                            UIColor::customSignUpDarkPurpleGradient()});
-        return;
-    }
-    const QString key = EncryptionModel::makeRequestKey();
-    WShandler::shared().request(apiBaseURL() + QStringLiteral("get-complaint-details"), complaintDetailsParameters(key),
-                                context,
-                                [key, completion = std::move(completion)](const QVariantMap& reply, int status) {
-                                    handleComplaintDetailsResponse(reply, status, key, completion);
-                                });
+    const GrievancePreviewWebServiceModel request = *this;
+    ServiceCall::post(
+        QString::fromLatin1(endpoint),
+        [request](const QString& key) { return request.complaintDetailsParameters(key); }, context,
+        [id = id, completion = std::move(completion)](const ServiceResult& result) {
+            completion(handleComplaintDetailsResponse(result, id));
+        });
 }
 
-void GrievancePreviewWebServiceModel::handleComplaintDetailsResponse(const QVariantMap& reply, int status,
-                                                                     const QString& key, const Completion& completion)
+ComplaintDetailsResult GrievancePreviewWebServiceModel::handleComplaintDetailsResponse(const ServiceResult& result,
+                                                                                       const QString& id)
 {
-    if (!LoginWebserviceModel::isSuccess(reply, status)) {
-        LoginWebserviceModel::showFailure(reply, status);
-        completion(nullptr);
-        return;
+    ComplaintDetailsResult details;
+    details.id = id;
+    details.offline = result.offline;
+    if (!result.ok) {
+        details.failureText = result.failureText;
+        return details;
     }
     QVariantMap record;
-    const QVariant list = reply.value(QStringLiteral("complantdetails"));
+    const QVariant list = result.reply.value(QStringLiteral("complantdetails"));
     if (list.typeId() == QMetaType::QVariantList) {
         const QVariantList entries = list.toList();
         if (!entries.isEmpty() && entries.first().typeId() == QMetaType::QVariantMap)
             record = entries.first().toMap();
     }
-    completion(std::make_shared<GrievanceDetailsModel>(record, key));
+    // A success without a record would show a grievance of blanks that edit-all reopens as a new one.
+    if (record.isEmpty()) {
+        details.failureText = localizedString(QStringLiteral("No Record Found"));
+        return details;
+    }
+    details.record = std::make_shared<GrievanceDetailsModel>(record, result.key);
+    return details;
 }

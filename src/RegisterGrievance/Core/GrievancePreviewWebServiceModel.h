@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Network/ServiceCall.h"
+
 #include <QObject>
 #include <QString>
 #include <QVariantMap>
@@ -9,24 +11,34 @@
 
 class GrievanceDetailsModel;
 
-// The request model of "get-complaint-details": fetches one grievance by id.
+// What one get-complaint-details exchange came to: the record, or why there is none.
+struct ComplaintDetailsResult {
+    // The grievance asked for, so that a reply for another one can be told apart.
+    QString id;
+    std::shared_ptr<GrievanceDetailsModel> record;
+    // Nothing was sent: the network was down.
+    bool offline = false;
+    // Without a record: "Internet Issue", or the service's "message" (status 200) or "errormsg".
+    QString failureText;
+};
+
+// The owner of "get-complaint-details": fetches one grievance by id.
 class GrievancePreviewWebServiceModel {
 public:
-    using Completion = std::function<void(const std::shared_ptr<GrievanceDetailsModel>& record)>;
+    using Completion = std::function<void(const ComplaintDetailsResult& result)>;
+
+    static constexpr const char* endpoint = "get-complaint-details";
 
     // The grievance id to fetch.
     QString id;
 
     // {"language", "id" encrypted under the key, "access_token"}.
     QVariantMap complaintDetailsParameters(const QString& key) const;
-    // Offline: the completion gets nothing first, then the "Internet Issue"
-    // banner shows. Otherwise the reply goes through handleComplaintDetailsResponse,
-    // unless `context` is gone by then.
+    // The completion runs once, never after `context` is gone; offline, before this returns.
     void getComplaintDetails(QObject* context, Completion completion) const;
     // Status 200 with a true "_resultflag": the record read from the first entry of
-    // "complantdetails" (an empty one when that list is missing, empty or of
-    // another type), deciphered under the exchange's key. Otherwise "message"
-    // (status 200) or "errormsg" in the banner and nothing.
-    static void handleComplaintDetailsResponse(const QVariantMap& reply, int status, const QString& key,
-                                               const Completion& completion);
+    // "complantdetails", deciphered under the exchange's key. Otherwise, and when that
+    // list is missing, empty, of another type or holds an empty record, no record and
+    // the failure text ("No Record Found" for a missing record).
+    static ComplaintDetailsResult handleComplaintDetailsResponse(const ServiceResult& result, const QString& id);
 };
