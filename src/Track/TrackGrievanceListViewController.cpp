@@ -197,31 +197,40 @@ void TrackGrievanceListViewController::loadGrievanceList()
     webserviceModel.pageOffset = QString::number(m_pager.offset());
     const QString key = EncryptionModel::makeRequestKey();
     const quint64 ticket = m_pager.requestStarted();
+    // Each request remembers which busy state it started, so a stale reply ends only its own.
+    const bool showedIndicator = !isPullToRefresh;
+    m_currentShowsIndicator = showedIndicator;
+    m_currentRunning = true;
     if (!Reachability::isReachable()) {
-        replyArrived(ticket, std::nullopt);
+        replyArrived(ticket, showedIndicator, std::nullopt);
         BannerPresenter::show(BannerMessage{QString(), localizedString(QStringLiteral("Internet Issue")), QString(),
                                             UIColor::customSignUpDarkPurpleGradient()});
         return;
     }
     WShandler::shared().request(
         AppConfig::apiBaseURL() + QString::fromLatin1(TrackGrievanceListWebserviceModel::endpoint),
-        webserviceModel.makeListParameters(key), this, [this, key, ticket](const QVariantMap& reply, int status) {
+        webserviceModel.makeListParameters(key), this,
+        [this, key, ticket, showedIndicator](const QVariantMap& reply, int status) {
             TrackGrievanceListWebserviceModel::handleListResponse(
-                reply, status, key, [this, ticket](const std::optional<TrackGrievanceResponseModel>& model) {
-                    replyArrived(ticket, model);
+                reply, status, key,
+                [this, ticket, showedIndicator](const std::optional<TrackGrievanceResponseModel>& model) {
+                    replyArrived(ticket, showedIndicator, model);
                 });
         });
 }
 
-void TrackGrievanceListViewController::replyArrived(quint64 ticket,
+void TrackGrievanceListViewController::replyArrived(quint64 ticket, bool showedIndicator,
                                                     const std::optional<TrackGrievanceResponseModel>& reply)
 {
     if (m_pager.isCurrent(ticket)) {
+        m_currentRunning = false;
         grievanceListReceived(reply);
         return;
     }
-    // A search or a reload came since: only the busy state of the old request ends.
-    endBusyState();
+    // A search or a reload came since. The refresh control belongs to the newer request;
+    // the indicator this one showed goes, unless the newer request shows it too.
+    if (showedIndicator && !(m_currentRunning && m_currentShowsIndicator))
+        CustomActivityIndicator::shared().hide(this);
 }
 
 void TrackGrievanceListViewController::endBusyState()

@@ -80,9 +80,11 @@ public:
 
 private:
     // A reply counts only for the list as it is now (no search or reload came since).
-    void replyArrived(quint64 ticket, const std::optional<TrackGrievanceResponseModel>& reply);
+    void replyArrived(quint64 ticket, bool showedIndicator, const std::optional<TrackGrievanceResponseModel>& reply);
     // The activity indicator or the refresh control stops.
     void endBusyState();
 
     ListPager m_pager;
+    bool m_currentShowsIndicator = false;
+    bool m_currentRunning = false;
 };

@@ -237,6 +237,32 @@ private slots:
         QCOMPARE(emptyText(list), QString());
     }
 
+    // A search still on its way when the user pulls: its late reply takes down its own
+    // indicator, and the pull keeps refreshing until its own reply.
+    void aStaleReplyEndsOnlyItsOwnBusyState()
+    {
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 400, 1});
+        list->tfSearch->setText(pagedNumbers.at(3));
+        list->btnSearchClicked();
+        QTRY_COMPARE(listRequests(), 2);
+        QVERIFY(!idle(list));
+
+        service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 1500, 1});
+        pull(list);
+        QTRY_COMPARE(listRequests(), 3);
+        QTRY_VERIFY(idle(list)); // the search's late reply took its indicator away
+        QVERIFY(list->isPullToRefresh);
+        QVERIFY(list->refreshControl->isRefreshing());
+        QVERIFY(rows(list) != 1); // and its one row never showed
+
+        QTRY_VERIFY_WITH_TIMEOUT(!list->refreshControl->isRefreshing(), 5000);
+        QVERIFY(!list->isPullToRefresh);
+        QCOMPARE(rows(list), 20);
+        QVERIFY(idle(list));
+    }
+
     void pullToRefreshReloadsPageOneWithoutTheSearch()
     {
         logIn(*service, QStringLiteral("paged@example.org"));
