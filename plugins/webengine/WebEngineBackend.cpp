@@ -148,6 +148,15 @@ public:
             m_page->triggerAction(QWebEnginePage::Stop);
     }
     QUrl url() const override { return m_page ? m_page->url() : QUrl(); }
+    void setScriptsEnabled(bool enabled) override
+    {
+        if (!m_page)
+            return;
+        QWebEngineSettings* settings = m_page->settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, enabled);
+        settings->setAttribute(QWebEngineSettings::PluginsEnabled, enabled);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    }
     void runJavaScript(const QString& script, std::function<void(const QVariant&)> done) override
     {
         if (!m_page)

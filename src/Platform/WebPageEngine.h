@@ -27,6 +27,8 @@ public:
     virtual void stop() = 0;
     virtual QUrl url() const = 0;
     virtual void runJavaScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
+    // Pages run their scripts unless turned off before the load.
+    virtual void setScriptsEnabled(bool enabled) = 0;
 
     // Called for every navigation before it happens; false cancels it. Unset: all go.
     std::function<bool(const QUrl& url, NavigationType type, bool isMainFrame)> decideNavigation;
