@@ -131,6 +131,17 @@ void paintBackground(QWidget* view, const QColor& color)
     view->setPalette(palette);
 }
 
+// A borderless, transparent button: what shows is what lies under or in it.
+QPushButton* makeClearButton(QWidget* parent, const QString& name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    return button;
+}
+
 bool isSelected(const QPushButton* button)
 {
     return button->property("isSelected").toBool();
@@ -247,11 +258,7 @@ QWidget* GrievancePreviewViewController::buildSection(QWidget* parent, int index
     header->setFixedHeight(kHeaderHeight);
     auto* grid = new QGridLayout(header);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* toggle = new QPushButton(header);
-    toggle->setObjectName(QStringLiteral("btnSelection") + suffix);
-    toggle->setFlat(true);
-    toggle->setCursor(Qt::PointingHandCursor);
-    toggle->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    auto* toggle = makeClearButton(header, QStringLiteral("btnSelection") + suffix);
     setViewTag(toggle, tag);
     grid->addWidget(toggle, 0, 0);
     btnsSelection.append(toggle);
@@ -268,13 +275,9 @@ QWidget* GrievancePreviewViewController::buildSection(QWidget* parent, int index
         lblInformerNGODetailsStatic = title;
     lblSubTitles.append(title);
     line->addWidget(title, 1);
-    auto* edit = new QPushButton(header);
-    edit->setObjectName(QStringLiteral("btnEdit") + suffix);
-    edit->setFlat(true);
-    edit->setCursor(Qt::PointingHandCursor);
+    auto* edit = makeClearButton(header, QStringLiteral("btnEdit") + suffix);
     edit->setFixedSize(kEditSide, kEditSide);
     edit->setIconSize(QSize(kIconSide, kIconSide));
-    edit->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
     setViewTag(edit, tag);
     btnsEdit.append(edit);
     connect(edit, &QPushButton::clicked, this, [this, edit] { btnEditClickHandler(edit); });
@@ -610,11 +613,7 @@ void GrievancePreviewViewController::addDocumentView(bool isLast, const Document
     row->setProperty("index", index);
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
-    auto* open = new QPushButton(row);
-    open->setObjectName(QStringLiteral("btnDocument"));
-    open->setFlat(true);
-    open->setCursor(Qt::PointingHandCursor);
-    open->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    auto* open = makeClearButton(row, QStringLiteral("btnDocument"));
     setViewTag(open, index);
     grid->addWidget(open, 0, 0);
 
