@@ -63,6 +63,16 @@ private slots:
         AppConfig::clearOverrides();
     }
 
+    void logLinesKeepTheFoldersOut()
+    {
+        const QUrl url(QStringLiteral("http://127.0.0.1:8080/uploads/0123456789abcdef/scan.pdf"));
+        QCOMPARE(DocumentAddress::forLog(url), QString("http://127.0.0.1:8080/.../scan.pdf"));
+        QCOMPARE(DocumentAddress::withoutAddress(
+                     QStringLiteral("Error transferring %1 - server replied: Not Found").arg(url.toString()), url),
+                 QString("Error transferring http://127.0.0.1:8080/.../scan.pdf - server replied: Not Found"));
+        QCOMPARE(DocumentAddress::forLog(QUrl()), QString());
+    }
+
     void kindOf_data()
     {
         QTest::addColumn<QByteArray>("bytes");

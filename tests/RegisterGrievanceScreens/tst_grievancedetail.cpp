@@ -439,6 +439,9 @@ private slots:
         QVERIFY(idle(viewer));
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines.first().startsWith("Error loading url :- "));
+        // The private folder of the grievance's files stays out of the log.
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(QString::fromStdString(stored.folder)), qPrintable(line));
     }
 
     // What is neither a PDF nor an image goes to the web engine.

@@ -57,6 +57,26 @@ bool isAllowed(const QUrl& url)
     return isAllowed(url, QUrl(AppConfig::apiBaseURL()));
 }
 
+QString forLog(const QUrl& url)
+{
+    if (url.isEmpty())
+        return {};
+    const QString origin =
+        url.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
+    const QString name = url.fileName();
+    return name.isEmpty() ? origin : origin + QStringLiteral("/.../") + name;
+}
+
+QString withoutAddress(const QString& text, const QUrl& url)
+{
+    QString out = text;
+    for (const QString& form : {url.toString(QUrl::FullyEncoded), url.toString()}) {
+        if (!form.isEmpty())
+            out.replace(form, forLog(url));
+    }
+    return out;
+}
+
 Kind kindOf(const QByteArray& bytes, const QString& contentType)
 {
     if (bytes.startsWith("%PDF-"))

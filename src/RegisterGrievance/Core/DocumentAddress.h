@@ -17,6 +17,12 @@ QString percentEncoded(const QString& text);
 bool isAllowed(const QUrl& url, const QUrl& serviceBase);
 bool isAllowed(const QUrl& url);
 
+// The address for a log line: the folders of a stored file's address are what keep
+// it private, so only the scheme, host and file name show ("http://host/.../scan.pdf").
+QString forLog(const QUrl& url);
+// The text with every occurrence of the address replaced by its log form.
+QString withoutAddress(const QString& text, const QUrl& url);
+
 enum class Kind { pdf, image, other };
 // By the bytes first (a PDF header, an image the image reader knows), then by the
 // reply's content type.

@@ -7,6 +7,7 @@
 #include "Base/Log.h"
 #include "Base/StringHelpers.h"
 #include "Platform/NavigationController.h"
+#include "RegisterGrievance/Core/DocumentAddress.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
 #include "RegisterGrievance/Steps/ShowDocumentViewController.h"
 #include "UI/AppStoryboard.h"
@@ -672,7 +673,7 @@ void GrievancePreviewViewController::addDocumentView(bool isLast, const Document
 void GrievancePreviewViewController::openDoc(QWidget* row)
 {
     const QString address = row ? row->property("accessibilityHint").toString() : QString();
-    logValues(address);
+    logValues(DocumentAddress::forLog(QUrl(address)));
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;

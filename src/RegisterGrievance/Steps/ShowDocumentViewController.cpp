@@ -92,7 +92,7 @@ void ShowDocumentViewController::setupWebView()
     if (url.isEmpty())
         return;
     if (!DocumentAddress::isAllowed(url)) {
-        logValues(QStringLiteral("Refused document address :- ") + url.toString(QUrl::RemoveUserInfo));
+        logValues(QStringLiteral("Refused document address :- ") + DocumentAddress::forLog(url));
         m_shown = Shown::refused;
         lblMessage->setText(localizedString(QStringLiteral("This document cannot be opened in the app")));
         lblMessage->show();
@@ -125,8 +125,9 @@ void ShowDocumentViewController::finishLoading(Shown shown)
 
 void ShowDocumentViewController::logLoadError(const QString& description, int code)
 {
-    logValues(QStringLiteral("Error loading url :- ") + description);
-    logValues(QStringLiteral("Error %1: %2").arg(code).arg(description));
+    const QString shown = DocumentAddress::withoutAddress(description, m_address);
+    logValues(QStringLiteral("Error loading url :- ") + shown);
+    logValues(QStringLiteral("Error %1: %2").arg(code).arg(shown));
 }
 
 void ShowDocumentViewController::documentFetched(const DocumentFetchResult& result)
