@@ -354,12 +354,12 @@ QWidget* GrievancePreviewViewController::buildEditArea(QWidget* parent)
     viewEditScrollview->setObjectName(QStringLiteral("viewEditScrollview"));
     auto* layout = new QHBoxLayout(viewEditScrollview);
     layout->setObjectName(QStringLiteral("changeConstraint"));
-    layout->setContentsMargins(16, 4, 16, 4);
+    layout->setContentsMargins(16, 2, 16, 8);
     btnEditSaveAsDraft = new QPushButton(viewEditScrollview);
     btnEditSaveAsDraft->setObjectName(QStringLiteral("btnEditSaveAsDraft"));
     btnEditSaveAsDraft->setCursor(Qt::PointingHandCursor);
     btnEditSaveAsDraft->setText(localizedString(QStringLiteral("Edit Grievance")));
-    btnEditSaveAsDraft->setFixedHeight(editAreaHeight - 8);
+    btnEditSaveAsDraft->setFixedHeight(editAreaHeight - 10);
     layout->addWidget(btnEditSaveAsDraft);
     connect(btnEditSaveAsDraft, &QPushButton::clicked, this,
             &GrievancePreviewViewController::btnEditWholeRegistrationClicked);
