@@ -9,7 +9,7 @@ packages=(
   qt6-multimedia-dev libgl-dev libxkbcommon-dev
   qt6-qpa-plugins libqt6sql6-sqlite
   libssl-dev libicu-dev qtkeychain-qt6-dev nlohmann-json3-dev libcpp-httplib-dev libplist-dev
-  libsqlite3-dev sqlite3 openssl
+  libsqlite3-dev sqlite3 openssl libcurl4-openssl-dev
   gnome-keyring dbus dbus-user-session dbus-x11 xvfb xauth
   fonts-dejavu-core fonts-liberation
 )

@@ -1,9 +1,11 @@
 // Cold start of the app to its first painted frame (less the launch pause) and its peak
-// memory at that moment, against a minimal Qt Widgets program showing one empty window, all
-// run offscreen and interleaved in one run. The same program showing a label is measured
+// memory at that moment, against a minimal Qt Widgets program showing one label, all run
+// offscreen and interleaved in one run. The same program showing an empty window is measured
 // too, for reference only. Also lists heavy modules the app has loaded by then.
 //
 // Each child prints what FirstPaintProbe reports (GRIEVANCE_BENCH_FIRST_PAINT) and quits.
+
+#include "BenchResult.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -19,7 +21,8 @@ namespace {
 
 // LaunchSequence's pause before the first screen, fixed by the app; not part of the cost.
 constexpr double appLaunchPauseMs = 2000.0;
-constexpr double target = 1.5;
+constexpr double timeTarget = 1.5;
+constexpr double memoryTarget = 1.3;
 
 const char* const heavyModules[] = {"libQt6WebEngine", "libQt6Pdf", "libQt6Multimedia", "libQt6Quick", "libQt6Qml"};
 
@@ -145,19 +148,17 @@ int main(int argc, char* argv[])
         std::printf("\n");
     }
 
-    const double timeRatio = appSubject.medianOf(&Sample::ms) / minimalSubject.medianOf(&Sample::ms);
-    const double memoryRatio =
-        double(appSubject.medianOf(&Sample::peakKiB)) / double(minimalSubject.medianOf(&Sample::peakKiB));
+    // Measured against the window showing one label: the least a first screen with text costs.
+    const Subject& text = subjects[2];
+    const double timeRatio = appSubject.medianOf(&Sample::ms) / text.medianOf(&Sample::ms);
+    const double memoryRatio = double(appSubject.medianOf(&Sample::peakKiB)) / double(text.medianOf(&Sample::peakKiB));
     std::printf("\nmedians over %d runs (the app less its %.0f ms launch pause)\n", repetitions, appLaunchPauseMs);
     for (const Subject& subject : subjects)
         std::printf("  %-13s %8.1f ms %9lld KiB\n", subject.label, subject.medianOf(&Sample::ms),
                     static_cast<long long>(subject.medianOf(&Sample::peakKiB)));
-    std::printf("app / minimal: time %.2f, peak memory %.2f (target <= %.1f on both)\n", timeRatio, memoryRatio,
-                target);
-    const Subject& text = subjects[2];
-    std::printf("app / minimal+text (reference): time %.2f, peak memory %.2f\n",
-                appSubject.medianOf(&Sample::ms) / text.medianOf(&Sample::ms),
-                double(appSubject.medianOf(&Sample::peakKiB)) / double(text.medianOf(&Sample::peakKiB)));
+    std::printf("app / minimal (reference): time %.2f, peak memory %.2f\n",
+                appSubject.medianOf(&Sample::ms) / minimalSubject.medianOf(&Sample::ms),
+                double(appSubject.medianOf(&Sample::peakKiB)) / double(minimalSubject.medianOf(&Sample::peakKiB)));
     QStringList heavy;
     for (const Sample& sample : appSubject.samples) {
         for (const QString& name : sample.heavy) {
@@ -168,7 +169,9 @@ int main(int argc, char* argv[])
     std::printf("heavy modules loaded at the app's first paint: %s\n",
                 heavy.isEmpty() ? "none" : qPrintable(heavy.join(QStringLiteral(", "))));
 
-    const bool met = timeRatio <= target && memoryRatio <= target && heavy.isEmpty();
-    std::printf("%s\n", met ? "target met" : "target MISSED");
+    const bool fast = printBenchResult("start-up, first frame against a one-label window", timeRatio, timeTarget, true);
+    const bool small =
+        printBenchResult("start-up, peak memory against a one-label window", memoryRatio, memoryTarget, true);
+    const bool met = fast && small && heavy.isEmpty();
     return met ? 0 : 1;
 }

@@ -1,16 +1,21 @@
 // Throughput and peak memory of a large multipart upload: WShandler.upload
-// against `curl -F`, both to the same in-process local service, which keeps
-// only the sizes of large parts.
+// against `curl -F`, both to the same local service, once served from a thread
+// of this process (which keeps only the sizes of large parts) and once from a
+// process of its own. Runs alternate between the two clients; the ratio is the
+// median of the runs' ratios.
+//   bench_upload [megabytes] [runs]
 
 #include "Base/AppConfig.h"
 #include "Base/Log.h"
 #include "Network/WShandler.h"
 
+#include "BenchResult.h"
 #include "DevService.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -20,6 +25,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -71,9 +77,11 @@ struct Run {
     bool ok = false;
 };
 
-size_t receivedDocumentBytes(const devservice::Server& server)
+size_t receivedDocumentBytes(const devservice::Server* server)
 {
-    const auto requests = server.requestsTo("grivience-registration");
+    if (!server)
+        return 0;
+    const auto requests = server->requestsTo("grivience-registration");
     if (requests.empty())
         return 0;
     for (const auto& part : requests.back().parts) {
@@ -83,9 +91,10 @@ size_t receivedDocumentBytes(const devservice::Server& server)
     return 0;
 }
 
-Run uploadWithApp(const QString& url, const QString& path, devservice::Server& server)
+Run uploadWithApp(const QString& url, const QString& path, devservice::Server* server)
 {
-    server.clearRequests();
+    if (server)
+        server->clearRequests();
     DocumentModel document;
     document.url = QUrl::fromLocalFile(path);
     document.title = QStringLiteral("large");
@@ -112,9 +121,10 @@ Run uploadWithApp(const QString& url, const QString& path, devservice::Server& s
     return run;
 }
 
-Run uploadWithCurl(const QString& url, const QString& path, devservice::Server& server)
+Run uploadWithCurl(const QString& url, const QString& path, devservice::Server* server)
 {
-    server.clearRequests();
+    if (server)
+        server->clearRequests();
     const QByteArray field = "grievance_data={\"language\":\"default\"}";
     const QByteArray file = "document[0]=@" + path.toUtf8() + ";type=application/octet-stream;filename=large.bin";
     const QByteArray target = url.toUtf8();
@@ -147,12 +157,48 @@ Run uploadWithCurl(const QString& url, const QString& path, devservice::Server& 
     return run;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n == 0 ? 0 : n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The stand-in service as its own process on an ephemeral port; its API address, or "" when it did not start.
+QString startServiceProcess(QProcess& process, const QString& dataDir)
+{
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(QStringLiteral(GRIEVANCE_DEVSERVICE_PATH),
+                  {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--data-dir"), dataDir});
+    if (!process.waitForStarted(10000))
+        return {};
+    QByteArray output;
+    while (!output.contains('\n') && process.waitForReadyRead(10000))
+        output += process.readAllStandardOutput();
+    const qsizetype at = output.indexOf("http://");
+    if (at < 0)
+        return {};
+    return QString::fromUtf8(output.mid(at, output.indexOf('\n', at) - at).trimmed()) + QStringLiteral("api/");
+}
+
+struct Series {
+    const char* name;
+    QString url;
+    devservice::Server* server;
+    std::vector<double> ratios;
+    std::vector<double> appMiBps;
+    std::vector<double> curlMiBps;
+    qint64 appPeakKiB = 0;
+    bool ok = true;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const qint64 megabytes = argc > 1 ? QByteArray(argv[1]).toLongLong() : 200;
+    const qint64 megabytes = argc > 1 ? qMax<qint64>(1, QByteArray(argv[1]).toLongLong()) : 200;
+    const int runs = argc > 2 ? qMax(1, QByteArray(argv[2]).toInt()) : 5;
     const qint64 bytes = megabytes * 1024 * 1024;
     QTextStream out(stdout);
 
@@ -168,40 +214,90 @@ int main(int argc, char** argv)
         out << "cannot start the local service\n";
         return 1;
     }
-    const QString url = QString::fromStdString(server.apiUrl()) + QStringLiteral("grivience-registration");
+    QProcess serviceProcess;
+    const QString separateApi = startServiceProcess(serviceProcess, dir.path());
+    if (separateApi.isEmpty()) {
+        out << "cannot start the local service as a process\n";
+        return 1;
+    }
+    const QString endpoint = QStringLiteral("grivience-registration");
     AppConfig::setApiBaseURLOverride(QString::fromStdString(server.apiUrl()));
-    // The upload writes a progress line for every report; keep them off the terminal.
+    // The upload writes progress lines; keep them off the terminal.
     Log::setSink([](const QString&) {});
+
+    std::vector<Series> series{
+        {"upload, service in this process",
+         QString::fromStdString(server.apiUrl()) + endpoint,
+         &server,
+         {},
+         {},
+         {},
+         0,
+         true},
+        {"upload, service in its own process", separateApi + endpoint, nullptr, {}, {}, {}, 0, true}};
 
     // One small warm-up each, so connection set-up and plugin loading are not timed.
     const QString warmPath = dir.filePath(QStringLiteral("warm.bin"));
     writeFile(warmPath, 1 << 20);
-    uploadWithApp(url, warmPath, server);
-    uploadWithCurl(url, warmPath, server);
-
-    const Run appRun = uploadWithApp(url, path, server);
-    const Run curlRun = uploadWithCurl(url, path, server);
-    Log::setSink({});
-    server.stop();
+    for (Series& s : series) {
+        uploadWithApp(s.url, warmPath, s.server);
+        uploadWithCurl(s.url, warmPath, s.server);
+    }
 
     const auto mbps = [megabytes](const Run& run) { return run.seconds > 0 ? double(megabytes) / run.seconds : 0; };
-    out << QStringLiteral("file: %1 MiB\n").arg(megabytes);
-    out << QStringLiteral("WShandler.upload: %1 s, %2 MiB/s, peak memory growth %3 MiB, received %4 bytes, %5\n")
-               .arg(appRun.seconds, 0, 'f', 2)
-               .arg(mbps(appRun), 0, 'f', 1)
-               .arg(double(appRun.peakKiB) / 1024, 0, 'f', 1)
-               .arg(appRun.receivedBytes)
-               .arg(appRun.ok ? "ok" : "FAILED");
-    out << QStringLiteral(
-               "curl -F:          %1 s, %2 MiB/s, peak memory (whole process) %3 MiB, received %4 bytes, %5\n")
-               .arg(curlRun.seconds, 0, 'f', 2)
-               .arg(mbps(curlRun), 0, 'f', 1)
-               .arg(double(curlRun.peakKiB) / 1024, 0, 'f', 1)
-               .arg(curlRun.receivedBytes)
-               .arg(curlRun.ok ? "ok" : "FAILED");
-    if (mbps(curlRun) > 0)
-        out << QStringLiteral("throughput ratio app/curl: %1\n").arg(mbps(appRun) / mbps(curlRun), 0, 'f', 2);
-    return appRun.ok && curlRun.ok && appRun.receivedBytes == size_t(bytes) && curlRun.receivedBytes == size_t(bytes)
-               ? 0
-               : 1;
+    const auto received = [bytes](const Run& run, const devservice::Server* s) {
+        return run.ok && (!s || run.receivedBytes == size_t(bytes));
+    };
+    out << QStringLiteral("file: %1 MiB, %2 runs\n").arg(megabytes).arg(runs);
+    out.flush();
+    for (int i = 0; i < runs; ++i) {
+        for (Series& s : series) {
+            // Alternating which client goes first keeps drift from favouring one.
+            Run appRun;
+            Run curlRun;
+            if (i % 2 == 0) {
+                appRun = uploadWithApp(s.url, path, s.server);
+                curlRun = uploadWithCurl(s.url, path, s.server);
+            } else {
+                curlRun = uploadWithCurl(s.url, path, s.server);
+                appRun = uploadWithApp(s.url, path, s.server);
+            }
+            s.ok = s.ok && received(appRun, s.server) && received(curlRun, s.server);
+            s.appPeakKiB = qMax(s.appPeakKiB, appRun.peakKiB);
+            s.appMiBps.push_back(mbps(appRun));
+            s.curlMiBps.push_back(mbps(curlRun));
+            s.ratios.push_back(mbps(curlRun) > 0 ? mbps(appRun) / mbps(curlRun) : 0);
+            out << QStringLiteral("run %1, %2: WShandler.upload %3 MiB/s (peak memory growth %4 MiB, %5), "
+                                  "curl -F %6 MiB/s (%7), ratio %8\n")
+                       .arg(i + 1)
+                       .arg(QLatin1String(s.name))
+                       .arg(mbps(appRun), 0, 'f', 1)
+                       .arg(double(appRun.peakKiB) / 1024, 0, 'f', 1)
+                       .arg(received(appRun, s.server) ? "ok" : "FAILED")
+                       .arg(mbps(curlRun), 0, 'f', 1)
+                       .arg(received(curlRun, s.server) ? "ok" : "FAILED")
+                       .arg(s.ratios.back(), 0, 'f', 2);
+            out.flush();
+        }
+    }
+    Log::setSink({});
+    server.stop();
+    serviceProcess.terminate();
+    serviceProcess.waitForFinished(5000);
+
+    bool allOk = true;
+    for (const Series& s : series) {
+        out << QStringLiteral("%1: medians WShandler.upload %2 MiB/s, curl %3 MiB/s; peak memory growth %4 MiB\n")
+                   .arg(QLatin1String(s.name))
+                   .arg(median(s.appMiBps), 0, 'f', 1)
+                   .arg(median(s.curlMiBps), 0, 'f', 1)
+                   .arg(double(s.appPeakKiB) / 1024, 0, 'f', 1);
+        out.flush();
+        if (!s.ok)
+            out << s.name << ": an upload FAILED or arrived short\n";
+        out.flush();
+        const bool met = printBenchResult(s.name, median(s.ratios), 0.8, false);
+        allOk = allOk && s.ok && met;
+    }
+    return allOk ? 0 : 1;
 }

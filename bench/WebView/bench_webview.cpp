@@ -15,6 +15,7 @@
 #include "UI/Global.h"
 #include "UI/UICustomNavigationController.h"
 
+#include "BenchResult.h"
 #include "DevService.h"
 
 #include <QApplication>
@@ -183,5 +184,7 @@ int main(int argc, char* argv[])
     std::printf("growth from the first to the tenth close: %+.1f %% (limit 10 %%): %s\n", growth * 100.0,
                 memoryOk ? "PASS" : "FAIL");
     std::printf("web engine neither loaded nor started before a page opens: %s\n", startOk ? "PASS" : "FAIL");
-    return memoryOk && startOk ? 0 : 1;
+    // The figure: memory after the tenth close against after the first.
+    const bool met = printBenchResult("web page, memory after ten visits against after one", 1.0 + growth, 1.10, true);
+    return met && memoryOk && startOk ? 0 : 1;
 }

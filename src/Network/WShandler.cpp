@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QHttpMultiPart>
 #include <QImage>
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
@@ -93,7 +92,10 @@ WShandler& WShandler::shared()
     return *instance;
 }
 
-WShandler::WShandler(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {}
+WShandler::WShandler(QObject* parent)
+    : QObject(parent), manager_(new QNetworkAccessManager(this)), uploader_(new CurlUploader(this))
+{
+}
 
 void WShandler::setTimeoutsForTesting(int requestMs, int uploadMs)
 {
@@ -147,19 +149,32 @@ void WShandler::upload(const QString& url, const QVariantMap& params, const QLis
 {
     QVariantMap failure;
     int failureStatus = unknownError;
-    QHttpMultiPart* multipart = buildMultipartBody(params, documents, &failure, &failureStatus);
-    if (!multipart) {
+    std::optional<std::vector<CurlUploader::Part>> parts =
+        buildMultipartBody(params, documents, &failure, &failureStatus);
+    if (!parts) {
         logValues(QStringLiteral("Error(") + url + QStringLiteral("): ") + Log::describe(failure));
         deliverLater(failure, failureStatus, context, std::move(completion));
         return;
     }
-    QNetworkReply* reply = manager_->post(makeRequest(url, uploadTimeoutMs_), multipart);
-    multipart->setParent(reply);
-    connect(reply, &QNetworkReply::uploadProgress, reply, [](qint64 sent, qint64 total) {
-        if (total > 0)
-            logValues(double(sent) / double(total));
-    });
-    send(reply, url, context, std::move(completion));
+    QList<QByteArray> headers;
+    if (const auto bearer = bearerHeader())
+        headers << QByteArrayLiteral("Authorization: ") + *bearer;
+    // One line per whole percent: a line per report would cost more than the sending.
+    auto progress = [reported = -1](qint64 sent, qint64 total) mutable {
+        const int percent = int(sent * 100 / total);
+        if (percent == reported)
+            return;
+        reported = percent;
+        logValues(double(sent) / double(total));
+    };
+    // Bound to the caller's object: once that is gone the completion is dropped.
+    QPointer<QObject> receiver = context ? context : this;
+    uploader_->post(url, headers, std::move(*parts), uploadTimeoutMs_, std::move(progress),
+                    [this, receiver, url, completion = std::move(completion)](const CurlUploader::Result& result) {
+                        if (receiver)
+                            finishUpload(result, url, completion);
+                        emit exchangeFinished();
+                    });
 }
 
 void WShandler::send(QNetworkReply* reply, const QString& url, QObject* context, Completion completion)
@@ -169,6 +184,7 @@ void WShandler::send(QNetworkReply* reply, const QString& url, QObject* context,
     connect(reply, &QNetworkReply::finished, receiver,
             [this, reply, url, completion = std::move(completion)] { finish(reply, url, completion); });
     connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    connect(reply, &QNetworkReply::finished, this, &WShandler::exchangeFinished);
 }
 
 void WShandler::deliverLater(const QVariantMap& reply, int status, QObject* context, Completion completion)
@@ -189,15 +205,29 @@ void WShandler::finish(QNetworkReply* reply, const QString& url, const Completio
         handleError(url, Failure{failureCode(error), reply->errorString(), std::nullopt}, completion);
         return;
     }
-    const QByteArray body = reply->readAll();
+    const auto status = statusAttribute.isValid() ? std::optional<int>(statusAttribute.toInt()) : std::nullopt;
+    route(url, status, reply->readAll(), completion);
+}
+
+void WShandler::finishUpload(const CurlUploader::Result& result, const QString& url, const Completion& completion) const
+{
+    if (result.failure != 0) {
+        handleError(url, Failure{result.failure, result.description, std::nullopt}, completion);
+        return;
+    }
+    route(url, result.httpStatus, result.body, completion);
+}
+
+void WShandler::route(const QString& url, std::optional<int> httpStatus, const QByteArray& body,
+                      const Completion& completion) const
+{
     bool ok = false;
     const QVariant json = Json::parse(body, &ok);
     if (!ok) {
         handleError(url, Failure{cannotParseResponse, QStringLiteral("the reply is not JSON"), body}, completion);
         return;
     }
-    const auto status = statusAttribute.isValid() ? std::optional<int>(statusAttribute.toInt()) : std::nullopt;
-    handleSuccess(url, status, json, completion);
+    handleSuccess(url, httpStatus, json, completion);
 }
 
 int WShandler::completionStatus(std::optional<int> httpStatus, const QVariantMap& reply)
@@ -313,15 +343,17 @@ QString WShandler::sanitizedPartFileName(const QString& name)
     return headerSafe(name, true);
 }
 
-QHttpMultiPart* WShandler::buildMultipartBody(const QVariantMap& params, const QList<DocumentModel>& documents,
-                                              QVariantMap* failure, int* failureStatus) const
+std::optional<std::vector<CurlUploader::Part>> WShandler::buildMultipartBody(const QVariantMap& params,
+                                                                             const QList<DocumentModel>& documents,
+                                                                             QVariantMap* failure,
+                                                                             int* failureStatus) const
 {
-    auto multipart = std::make_unique<QHttpMultiPart>(QHttpMultiPart::FormDataType);
+    std::vector<CurlUploader::Part> parts;
     for (auto it = params.cbegin(); it != params.cend(); ++it) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=\"" + headerSafe(it.key(), false).toUtf8() + '"');
-        part.setBody(formFieldText(it.value()).toUtf8());
-        multipart->append(part);
+        CurlUploader::Part part;
+        part.name = headerSafe(it.key(), false).toUtf8();
+        part.data = formFieldText(it.value()).toUtf8();
+        parts.push_back(std::move(part));
     }
     if (!documents.isEmpty())
         logValues(QStringLiteral("Documents - ") + describeDocuments(documents));
@@ -332,14 +364,13 @@ QHttpMultiPart* WShandler::buildMultipartBody(const QVariantMap& params, const Q
         *failure = errorReply(lookedUp(QStringLiteral("The document %1 could not be read. Please attach it again."))
                                   .arg(document.fileName()));
         *failureStatus = status;
-        return nullptr;
+        return std::nullopt;
     };
     for (const DocumentModel& document : documents) {
-        QHttpPart part;
-        part.setRawHeader("Content-Disposition", "form-data; name=\"" + headerSafe(document.key, false).toUtf8() +
-                                                     "\"; filename=\"" +
-                                                     sanitizedPartFileName(document.fileName()).toUtf8() + '"');
-        part.setRawHeader("Content-Type", headerSafe(document.mimeType.toLower(), false).toUtf8());
+        CurlUploader::Part part;
+        part.name = headerSafe(document.key, false).toUtf8();
+        part.fileName = sanitizedPartFileName(document.fileName()).toUtf8();
+        part.contentType = headerSafe(document.mimeType.toLower(), false).toUtf8();
         if (document.url.isEmpty()) {
             if (document.document.typeId() != QMetaType::QImage)
                 continue; // nothing attached to send
@@ -347,20 +378,21 @@ QHttpMultiPart* WShandler::buildMultipartBody(const QVariantMap& params, const Q
             const auto bytes = encodeImage(document.document.value<QImage>(), png);
             if (!bytes)
                 return unreadable(document, unknownError);
-            part.setBody(*bytes);
+            part.data = *bytes;
         } else {
             const QFileInfo info(document.url.isLocalFile() ? document.url.toLocalFile() : QString());
             if (!info.exists())
                 return unreadable(document, fileDoesNotExist);
             if (info.isDir())
                 return unreadable(document, fileIsDirectory);
-            // Parented to the form, streamed from disk while the request is sent.
-            auto* file = new QFile(info.filePath(), multipart.get());
-            if (!file->open(QIODevice::ReadOnly))
+            // Opened now, streamed from disk while the request is sent; unbuffered,
+            // as the transport reads in large blocks of its own.
+            auto file = std::make_shared<QFile>(info.filePath());
+            if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
                 return unreadable(document, noPermissionsToReadFile);
-            part.setBodyDevice(file);
+            part.file = std::move(file);
         }
-        multipart->append(part);
+        parts.push_back(std::move(part));
     }
-    return multipart.release();
+    return parts;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network/CurlUploader.h"
 #include "RegisterGrievance/Core/DocumentModel.h"
 
 #include <QByteArray>
@@ -12,13 +13,13 @@
 #include <functional>
 #include <optional>
 
-class QHttpMultiPart;
+class CurlUploader;
 class QNetworkAccessManager;
 class QNetworkRequest;
 
-// The one way to the web service: JSON POST and multipart upload over one
-// QNetworkAccessManager on the main thread. Every exchange ends in exactly one
-// completion on the main thread, and none once `context` is destroyed.
+// The one way to the web service: JSON POST over one QNetworkAccessManager and
+// multipart upload through libcurl, both on the main thread. Every exchange ends
+// in exactly one completion on the main thread, and none once `context` is destroyed.
 class WShandler : public QObject {
     Q_OBJECT
 public:
@@ -79,19 +80,29 @@ public:
 
     QNetworkAccessManager* networkAccessManager() const { return manager_; }
 
+signals:
+    // An exchange's transfer is over, whether or not its completion was still wanted.
+    void exchangeFinished();
+
 private:
     explicit WShandler(QObject* parent);
 
     QNetworkRequest makeRequest(const QString& url, int timeoutMs) const;
     void send(QNetworkReply* reply, const QString& url, QObject* context, Completion completion);
     void finish(QNetworkReply* reply, const QString& url, const Completion& completion) const;
+    void finishUpload(const CurlUploader::Result& result, const QString& url, const Completion& completion) const;
+    // A reply that arrived: JSON goes to the success handler, anything else to the failure one.
+    void route(const QString& url, std::optional<int> httpStatus, const QByteArray& body,
+               const Completion& completion) const;
     void deliverLater(const QVariantMap& reply, int status, QObject* context, Completion completion);
     // Builds the form; nothing (and the failure's reply and status set) when a
     // document cannot be read.
-    QHttpMultiPart* buildMultipartBody(const QVariantMap& params, const QList<DocumentModel>& documents,
-                                       QVariantMap* failure, int* failureStatus) const;
+    std::optional<std::vector<CurlUploader::Part>> buildMultipartBody(const QVariantMap& params,
+                                                                      const QList<DocumentModel>& documents,
+                                                                      QVariantMap* failure, int* failureStatus) const;
 
     QNetworkAccessManager* manager_ = nullptr;
+    CurlUploader* uploader_ = nullptr;
     int requestTimeoutMs_ = requestTimeoutMs;
     int uploadTimeoutMs_ = uploadTimeoutMs;
 };

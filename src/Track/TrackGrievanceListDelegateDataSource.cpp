@@ -29,6 +29,8 @@ void TrackGrievanceListDelegateDataSource::setupTable()
             static_cast<TrackGrievanceListCell*>(cell)->configureTrackGrievanceCell(m_model->row(index.row()));
         },
         table);
+    // A long list is not measured row by row before it is shown.
+    cells->setEstimatedHeight(estimatedRowHeight);
     install(m_model, cells);
     updateEmptyState();
     table->doItemsLayout();

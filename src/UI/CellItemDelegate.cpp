@@ -59,17 +59,74 @@ QWidget* CellItemDelegate::cellForIndex(const QModelIndex& index) const
     return m_cell.get();
 }
 
+int CellItemDelegate::measuredHeight(const QModelIndex& index, int width, bool estimate) const
+{
+    // A layout asks for every row; filling and laying out the cell is what costs.
+    if (width != m_heightsWidth) {
+        m_heights.clear();
+        m_heightsWidth = width;
+    }
+    const int row = index.row();
+    const int rows = index.model() ? index.model()->rowCount(index.parent()) : row + 1;
+    if (int(m_heights.size()) != rows)
+        m_heights.resize(size_t(qMax(rows, row + 1)), -1);
+    int& height = m_heights[size_t(row)];
+    if (height < 0) {
+        if (estimate && m_estimatedHeight > 0)
+            return m_estimatedHeight;
+        configure(index);
+        height = m_cell->hasHeightForWidth() ? m_cell->heightForWidth(width) : m_cell->sizeHint().height();
+    }
+    return height;
+}
+
+bool CellItemDelegate::measureRows(const QAbstractItemModel* model, int first, int last) const
+{
+    const int width = rowWidth(nullptr);
+    bool changed = false;
+    for (int row = qMax(0, first); model && row <= last && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const int before = measuredHeight(index, width, true);
+        changed = measuredHeight(index, width, false) != before || changed;
+    }
+    return changed;
+}
+
 QSize CellItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    configure(index);
     const int width = rowWidth(&option);
-    const int height = m_cell->hasHeightForWidth() ? m_cell->heightForWidth(width) : m_cell->sizeHint().height();
-    return {width, height};
+    return {width, measuredHeight(index, width, true)};
 }
 
 void CellItemDelegate::invalidate()
 {
     m_drawn.clear();
+    m_heights.clear();
+}
+
+void CellItemDelegate::rowsInserted(int first, int last)
+{
+    m_drawn.clear();
+    if (first >= 0 && size_t(first) <= m_heights.size() && last >= first)
+        m_heights.insert(m_heights.begin() + first, size_t(last - first + 1), -1);
+    else
+        m_heights.clear();
+}
+
+void CellItemDelegate::rowsRemoved(int first, int last)
+{
+    m_drawn.clear();
+    if (first >= 0 && last >= first && size_t(last) < m_heights.size())
+        m_heights.erase(m_heights.begin() + first, m_heights.begin() + last + 1);
+    else
+        m_heights.clear();
+}
+
+void CellItemDelegate::rowsChanged(int first, int last)
+{
+    m_drawn.clear();
+    for (int row = qMax(0, first); row <= last && size_t(row) < m_heights.size(); ++row)
+        m_heights[size_t(row)] = -1;
 }
 
 void CellItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const

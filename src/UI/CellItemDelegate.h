@@ -7,13 +7,15 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAbstractItemView;
 
 // Draws every row of an item view with one cell widget, filled for the row just
 // before it is measured or drawn, so a long list needs no widget per row. The
-// cell is as tall as its layout needs at the view's width. A row is drawn into a
-// picture first, which is kept until the rows change.
+// cell is as tall as its layout needs at the view's width, measured once and kept
+// until the row changes or the width does. A row is drawn into a picture first,
+// which is kept until the rows change.
 class CellItemDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -25,8 +27,19 @@ public:
 
     // The cell filled for the row and laid out at the view's width.
     QWidget* cellForIndex(const QModelIndex& index) const;
-    // Rows changed: drawn rows are drawn again.
+    // Rows changed: drawn rows are drawn again and measured again.
     void invalidate();
+    // Rows not measured yet count as this tall (0: every row is measured when
+    // the view lays out); rows are measured once they are about to be shown.
+    void setEstimatedHeight(int height) { m_estimatedHeight = height; }
+    int estimatedHeight() const { return m_estimatedHeight; }
+    // Measures the rows of the range not measured yet; true when one of them is
+    // not as tall as the view had it.
+    bool measureRows(const QAbstractItemModel* model, int first, int last) const;
+    // Keeps the measured heights of the other rows where the model moves them.
+    void rowsInserted(int first, int last);
+    void rowsRemoved(int first, int last);
+    void rowsChanged(int first, int last);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -35,6 +48,8 @@ private:
     // Fills the cell for the row.
     void configure(const QModelIndex& index) const;
     int rowWidth(const QStyleOptionViewItem* option) const;
+    // The row's height; with `estimate`, the estimate for a row not measured yet.
+    int measuredHeight(const QModelIndex& index, int width, bool estimate) const;
     void layOut(int width, int height) const;
 
     std::unique_ptr<QWidget> m_cell;
@@ -42,4 +57,8 @@ private:
     QPointer<QAbstractItemView> m_view;
     // Drawn rows by row, size and pixel ratio, so scrolling does not lay cells out again.
     mutable QCache<QString, QPixmap> m_drawn{64};
+    // Heights by row at m_heightsWidth; -1: not measured yet.
+    mutable std::vector<int> m_heights;
+    mutable int m_heightsWidth = -1;
+    int m_estimatedHeight = 0;
 };

@@ -41,7 +41,11 @@ ListDelegateDataSource::ListDelegateDataSource(QListView* scrlView, TblViewDeleg
     // Scrolling and layout come in bursts: look at the rows once they settle.
     m_report->setSingleShot(true);
     m_report->setInterval(0);
-    connect(m_report, &QTimer::timeout, this, &ListDelegateDataSource::reportRowsInView);
+    connect(m_report, &QTimer::timeout, this, [this] {
+        // Once a scroll settles, the rows it is heading for are measured while nothing moves.
+        settleRowsInView(true);
+        reportRowsInView();
+    });
 }
 
 ListDelegateDataSource::~ListDelegateDataSource() = default;
@@ -103,14 +107,30 @@ void ListDelegateDataSource::install(QAbstractItemModel* model, CellItemDelegate
         if (TblViewDelegate* target = delegate(); target && index.isValid())
             target->didSelectWithTbl(m_view, IndexPath{0, index.row()});
     });
-    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &ListDelegateDataSource::scheduleReport);
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        settleRowsInView();
+        scheduleReport();
+    });
     connect(model, &QAbstractItemModel::rowsInserted, this, &ListDelegateDataSource::scheduleReport);
     connect(model, &QAbstractItemModel::modelReset, this, &ListDelegateDataSource::rowsReloaded);
     // Drawn rows are drawn again once the rows change.
     connect(model, &QAbstractItemModel::modelReset, cells, &CellItemDelegate::invalidate);
     connect(model, &QAbstractItemModel::layoutChanged, cells, [cells] { cells->invalidate(); });
-    connect(model, &QAbstractItemModel::rowsInserted, cells, &CellItemDelegate::invalidate);
-    connect(model, &QAbstractItemModel::dataChanged, cells, &CellItemDelegate::invalidate);
+    connect(model, &QAbstractItemModel::rowsInserted, cells,
+            [cells](const QModelIndex&, int first, int last) { cells->rowsInserted(first, last); });
+    connect(model, &QAbstractItemModel::rowsRemoved, cells,
+            [cells](const QModelIndex&, int first, int last) { cells->rowsRemoved(first, last); });
+    connect(model, &QAbstractItemModel::dataChanged, cells,
+            [cells](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                cells->rowsChanged(topLeft.row(), bottomRight.row());
+            });
+    // Rows that come into view with new rows are measured before they are drawn.
+    const auto settle = [this] { settleRowsInView(); };
+    connect(model, &QAbstractItemModel::modelReset, this, settle);
+    connect(model, &QAbstractItemModel::layoutChanged, this, settle);
+    connect(model, &QAbstractItemModel::rowsInserted, this, settle);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, settle);
+    connect(model, &QAbstractItemModel::dataChanged, this, settle);
     m_view->viewport()->installEventFilter(new ViewportWatcher(this, [this, cells](QEvent* event) {
         // Rows are as tall as their texts need at the new width (a scroll bar that
         // comes or goes changes it): lay them out at once, not after the view's pause.
@@ -121,6 +141,7 @@ void ListDelegateDataSource::install(QAbstractItemModel* model, CellItemDelegate
                 m_view->doItemsLayout();
             }
         }
+        settleRowsInView();
         scheduleReport();
     }));
     scheduleReport();
@@ -144,6 +165,35 @@ void ListDelegateDataSource::updateEmptyBackground(std::function<QWidget*(const 
         show();
 }
 
+void ListDelegateDataSource::settleRowsInView(bool ahead)
+{
+    if (!m_view || !m_cells || !m_model || m_cells->estimatedHeight() <= 0 || m_settling)
+        return;
+    m_settling = true;
+    // A few rounds at most: new heights can bring other rows into view.
+    for (int round = 0; round < 4; ++round) {
+        const QRect area = m_view->viewport()->rect();
+        const QModelIndex top = m_view->indexAt(QPoint(area.left() + 1, area.top()));
+        const int first = top.isValid() ? top.row() : 0;
+        const int topOffset = top.isValid() ? m_view->visualRect(top).top() : 0;
+        // Ahead: rows up to a screen below the view, so the next scroll finds them measured.
+        const int bottom = ahead ? area.bottom() + area.height() : area.bottom();
+        int last = first;
+        const int rows = m_model->rowCount();
+        while (last + 1 < rows && m_view->visualRect(m_model->index(last + 1, 0)).top() <= bottom &&
+               m_view->visualRect(m_model->index(last + 1, 0)).isValid())
+            ++last;
+        if (!m_cells->measureRows(m_model, first, last))
+            break;
+        m_view->doItemsLayout();
+        if (top.isValid()) {
+            QScrollBar* bar = m_view->verticalScrollBar();
+            bar->setValue(bar->value() + m_view->visualRect(top).top() - topOffset);
+        }
+    }
+    m_settling = false;
+}
+
 void ListDelegateDataSource::rowsReloaded()
 {
     m_rowsInView.clear();
@@ -165,7 +215,7 @@ void ListDelegateDataSource::reportRowsInView()
     const QModelIndex top = m_view->indexAt(area.topLeft());
     for (int row = top.isValid() ? top.row() : 0; row < rows; ++row) {
         const QRect rect = m_view->visualRect(m_view->model()->index(row, 0));
-        if (rect.top() > area.bottom())
+        if (rect.top() > area.bottom() || !rect.isValid())
             break;
         if (rect.intersects(area))
             inView.insert(row);

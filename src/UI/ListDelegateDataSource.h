@@ -35,6 +35,10 @@ public:
 
     // Reports the rows now in view that were not in view before.
     void reportRowsInView();
+    // Measures the rows in view (with `ahead`, and a screen beyond) that the view
+    // only had an estimate for, and lays the list out again when one of them
+    // differs, keeping the top row where it was.
+    void settleRowsInView(bool ahead = false);
 
 protected:
     // Makes the model and the cell the view's; called once by the subclass's setupTable.
@@ -60,4 +64,5 @@ private:
     bool m_delegateIsObject = false;
     QSet<int> m_rowsInView;
     QTimer* m_report = nullptr;
+    bool m_settling = false;
 };

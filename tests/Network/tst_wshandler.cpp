@@ -490,7 +490,7 @@ private slots:
         slow.delayMs = 200;
         service->setFailure(kJsonEndpoint, slow);
         service->setFailure(kUploadEndpoint, slow);
-        QSignalSpy finished(WShandler::shared().networkAccessManager(), &QNetworkAccessManager::finished);
+        QSignalSpy finished(&WShandler::shared(), &WShandler::exchangeFinished);
         int calls = 0;
         const auto completion = [&calls](const QVariantMap&, int) { ++calls; };
         auto* context = new QObject;
