@@ -29,9 +29,14 @@ public:
     QWidget* cellForIndex(const QModelIndex& index) const;
     // Rows changed: drawn rows are drawn again and measured again.
     void invalidate();
-    // Rows not measured yet count as this tall (0: every row is measured when
-    // the view lays out); rows are measured once they are about to be shown.
-    void setEstimatedHeight(int height) { m_estimatedHeight = height; }
+    // In a list of more than `longList` rows, rows not measured yet count as this
+    // tall (0: every row is measured when the view lays out) until they are about
+    // to be shown. Shorter lists are measured whole, so their scroll range is exact.
+    void setEstimatedHeight(int height, int longList = 500)
+    {
+        m_estimatedHeight = height;
+        m_longList = longList;
+    }
     int estimatedHeight() const { return m_estimatedHeight; }
     // Measures the rows of the range not measured yet; true when one of them is
     // not as tall as the view had it.
@@ -61,4 +66,5 @@ private:
     mutable std::vector<int> m_heights;
     mutable int m_heightsWidth = -1;
     int m_estimatedHeight = 0;
+    int m_longList = 500;
 };
