@@ -7,9 +7,20 @@
 #include <QMutex>
 #include <QStringList>
 
-#include <cstdio>
-
 namespace {
+
+QLoggingCategory& category()
+{
+    // Debug lines off unless asked for; info and warnings on.
+    static QLoggingCategory log("grievance", QtInfoMsg);
+    static const bool switched = [] {
+        if (qEnvironmentVariableIntValue(Log::debugSwitch) != 0)
+            log.setEnabled(QtDebugMsg, true);
+        return true;
+    }();
+    Q_UNUSED(switched)
+    return log;
+}
 
 const QString kMask = QStringLiteral("<redacted>");
 
@@ -27,14 +38,14 @@ Log::Sink& sinkSlot()
 
 void writeLine(const QString& line)
 {
+    if (!Log::isDebugEnabled())
+        return;
     QMutexLocker lock(&sinkMutex());
     if (sinkSlot()) {
         sinkSlot()(line);
         return;
     }
-    const QByteArray bytes = line.toUtf8() + '\n';
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+    qCDebug(grievanceLog).noquote() << line;
 }
 
 QString describeMap(const QVariantMap& map)
@@ -47,7 +58,22 @@ QString describeMap(const QVariantMap& map)
 
 } // namespace
 
+const QLoggingCategory& grievanceLog()
+{
+    return category();
+}
+
 namespace Log {
+
+bool isDebugEnabled()
+{
+    return category().isDebugEnabled();
+}
+
+void setDebugEnabled(bool enabled)
+{
+    category().setEnabled(QtDebugMsg, enabled);
+}
 
 void setSink(Sink sink)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -8,11 +9,21 @@
 #include <optional>
 #include <type_traits>
 
-// The app's only logging: plain lines on standard output, no levels.
+// The app's log category, "grievance". Its debug lines (everything logValues writes) are
+// hidden in a normal run; GRIEVANCE_DEBUG_LOG=1 in the environment shows them, and so do the
+// Qt logging rules ("grievance.debug=true"). Its warnings always show.
 // Secrets never reach it in the clear: dictionaries are always printed with the
 // values of sensitive keys masked, and single secret values go through redacted().
+const QLoggingCategory& grievanceLog();
+
 namespace Log {
-// Test seam: receives every line instead of standard output; empty restores it.
+// The environment switch that shows the debug lines.
+inline constexpr const char* debugSwitch = "GRIEVANCE_DEBUG_LOG";
+bool isDebugEnabled();
+// Test seam: shows or hides the debug lines for the rest of the run.
+void setDebugEnabled(bool enabled);
+
+// Test seam: receives every debug line that is shown, instead of the log; empty restores it.
 using Sink = std::function<void(const QString& line)>;
 void setSink(Sink sink);
 

@@ -4,6 +4,7 @@
 #include "Base/DeviceGlobals.h"
 #include "Base/FontPalette.h"
 #include "Base/Localization.h"
+#include "Base/Log.h"
 #include "Platform/ViewController.h"
 #include "UI/PickerView.h"
 #include "UI/SafeArea.h"
@@ -11,7 +12,6 @@
 #include "UI/StringPickerViewDelegateDataSource.h"
 #include "UI/ViewHelpers.h"
 
-#include <QDebug>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -124,7 +124,7 @@ void StringPickerViewController::present(ViewController* presenter)
 
     ViewController* host = presenter ? presenter : SheetHost::windowRootViewController();
     if (!host) {
-        qDebug() << "No ViewController to present.";
+        logValues(QStringLiteral("No ViewController to present."));
         if (m_vc)
             m_vc->deleteLater();
         return;
@@ -183,7 +183,7 @@ void StringPickerViewController::addPickerView()
 {
     QWidget* container = m_vc ? viewWithTag(m_vc, viewPickerTag) : nullptr;
     if (!container || !m_pickerView) {
-        qDebug() << "No View To Present.";
+        logValues(QStringLiteral("No View To Present."));
         return;
     }
     m_pickerView->setParent(container);
@@ -196,7 +196,7 @@ void StringPickerViewController::setupButtonBar()
 {
     QWidget* container = m_vc ? viewWithTag(m_vc, viewPickerTag) : nullptr;
     if (!container) {
-        qDebug() << "No View To Present.";
+        logValues(QStringLiteral("No View To Present."));
         return;
     }
     auto* bar = new QWidget(container);

@@ -6,6 +6,7 @@
 #include "Base/Log.h"
 #include "Base/Reachability.h"
 
+#include <QProcess>
 #include <QSettings>
 #include <QtTest>
 
@@ -150,6 +151,50 @@ private slots:
         QCOMPARE(redacted(QStringLiteral("483920")), QString("<redacted>"));
         QCOMPARE(redacted(QString()), QString());
         QCOMPARE(redacted(reply).value("message"), QVariant("OTP sent"));
+    }
+
+    // A normal run keeps the debug lines to itself; the switch, or the Qt logging rules,
+    // show them under the app's category, with their texts as they are.
+    void debugLinesShowOnlyWhenAskedFor_data()
+    {
+        QTest::addColumn<QString>("variable");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("normal run") << ""
+                                    << "" << false;
+        QTest::newRow("switch on") << "GRIEVANCE_DEBUG_LOG"
+                                   << "1" << true;
+        QTest::newRow("switch off") << "GRIEVANCE_DEBUG_LOG"
+                                    << "0" << false;
+        QTest::newRow("logging rules") << "QT_LOGGING_RULES"
+                                       << "grievance.debug=true" << true;
+    }
+    void debugLinesShowOnlyWhenAskedFor()
+    {
+        if (qEnvironmentVariableIsSet("TST_APPHELPERS_CHILD")) {
+            Log::setSink({});
+            logValues(QStringLiteral("deinit TrackGrievanceListViewController"), 1);
+            qCWarning(grievanceLog) << "a warning";
+            return;
+        }
+        QFETCH(QString, variable);
+        QFETCH(QString, value);
+        QFETCH(bool, shown);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QString::fromLatin1(Log::debugSwitch));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        environment.insert(QStringLiteral("TST_APPHELPERS_CHILD"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{category}: %{message}"));
+        if (!variable.isEmpty())
+            environment.insert(variable, value);
+        QProcess child;
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("debugLinesShowOnlyWhenAskedFor")});
+        QVERIFY(child.waitForFinished(30000));
+        const QString output = QString::fromUtf8(child.readAllStandardOutput() + child.readAllStandardError());
+        QCOMPARE(output.contains(QStringLiteral("grievance: deinit TrackGrievanceListViewController\n")), shown);
+        QCOMPARE(output.contains(QStringLiteral("grievance: 1\n")), shown);
+        QVERIFY2(output.contains(QStringLiteral("grievance: a warning")), qPrintable(output));
     }
 
     void reachabilityAndClockSeams()
