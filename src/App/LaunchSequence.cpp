@@ -2,8 +2,11 @@
 
 #include "App/Window.h"
 #include "Base/BannerPresenter.h"
+#include "Base/CredentialStore.h"
 #include "Base/DeviceGlobals.h"
 #include "Base/Localization.h"
+#include "Base/UserModel.h"
+#include "Base/UserPreferences.h"
 #include "Home/SideMenuViewController.h"
 #include "Platform/DropDownBanner.h"
 #include "Platform/KeyboardManager.h"
@@ -56,6 +59,14 @@ void LaunchSequence::run(std::unique_ptr<Window>& window)
 {
     QStringList& steps = stepsRef();
     steps.clear();
+    // The token is read once, now, and answers while the app starts; the login screen waits
+    // for it before going on. Without a stored user there is nothing to read, and no reason
+    // to raise a keyring's unlock prompt.
+    CredentialStore& credentials = CredentialStore::shared();
+    if (UserPreferences::dataForKey(QString::fromLatin1(UserModel::userDetailKey)).isEmpty())
+        credentials.loadNothing();
+    else
+        credentials.load();
     window = std::make_unique<Window>();
     steps << QStringLiteral("window");
 

@@ -2,6 +2,7 @@
 
 #include "Base/AppConfig.h"
 #include "Base/ColorPalette.h"
+#include "Base/CredentialStore.h"
 #include "Base/DeviceGlobals.h"
 #include "Base/FontPalette.h"
 #include "Base/Localization.h"
@@ -103,9 +104,10 @@ void LoginViewController::loadView()
     buildHeader();
     buildCard();
 
+    // The dashboard's first requests carry the stored token: it goes on once that is read.
     if (UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")) ||
         UserPreferences::boolForKey(QStringLiteral("skippedLogin")))
-        pushDashboard(false);
+        CredentialStore::shared().whenLoaded(this, [this] { pushDashboard(false); });
 }
 
 void LoginViewController::buildHeader()

@@ -191,9 +191,13 @@ private slots:
         QCOMPARE(CredentialStore::shared().token(), expected);
         // Once moved, the token comes from the store alone.
         QCOMPARE(UserModel::loadUserDetail().token, expected);
-        if (CredentialStore::shared().backend() == CredentialStore::Backend::secretStore) {
-            CredentialStore::shared().resetForTests();
-            QCOMPARE(CredentialStore::shared().token(), expected);
+        CredentialStore& store = CredentialStore::shared();
+        QTRY_VERIFY(!store.isWriting());
+        if (store.backend() == CredentialStore::Backend::secretStore) {
+            store.resetForTests();
+            store.load();
+            QTRY_VERIFY(store.isLoaded());
+            QCOMPARE(store.token(), expected);
         }
     }
 

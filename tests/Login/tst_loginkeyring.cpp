@@ -1,0 +1,133 @@
+#include "LoginTestApp.h"
+
+#include "Home/DashboardTabViewController.h"
+#include "Login/LoginViewController.h"
+#include "UI/CustomActivityIndicator.h"
+#include "UI/LocalizedButton.h"
+#include "UI/RaisePlaceholder.h"
+#include "support/DevServiceFixture.h"
+#include "support/HeldKeyring.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using namespace LoginTestApp;
+
+// The login and the start-up against a keyring that answers late, as a locked login keyring
+// does while its unlock prompt is open: the app never waits on it.
+class TestLoginKeyring : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<DevServiceFixture> service;
+    std::unique_ptr<AppDelegate> app;
+    std::shared_ptr<HeldKeyring::State> keyring;
+
+    LoginViewController* loginScreen() const
+    {
+        return qobject_cast<LoginViewController*>(navigation()->viewControllers().value(0));
+    }
+    DashboardTabViewController* dashboard() const
+    {
+        return dynamic_cast<DashboardTabViewController*>(navigation()->topViewController());
+    }
+    QString bannerListBearer() const
+    {
+        const auto request = service->lastRequest(QStringLiteral("get-home-banner-list"));
+        return request ? QString::fromStdString(request->bearerToken) : QStringLiteral("<none>");
+    }
+
+private slots:
+    void initTestCase()
+    {
+        prepare(QStringLiteral("tst_loginkeyring"));
+        service = std::make_unique<DevServiceFixture>();
+    }
+    void init()
+    {
+        keyring = HeldKeyring::install();
+        service->reset();
+        clearLoginState();
+        HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
+        keyring->writes.clear();
+    }
+    void cleanup()
+    {
+        dismissBanner();
+        app.reset();
+    }
+    void cleanupTestCase() { CredentialStore::shared().setKeyring(nullptr); }
+
+    // The OTP login goes straight on to the dashboard while the keyring still holds the
+    // write; when it refuses, the token stays for the run and one line says so.
+    void loginGoesOnWhileTheKeyringIsLocked()
+    {
+        app = launch();
+        LoginViewController* login = loginScreen();
+        QTRY_VERIFY(login && login->isVisible());
+        const QString address = QStringLiteral("locked.keyring@example.org");
+        login->tfMobileNo->setFocus();
+        QTest::keyClicks(login->tfMobileNo, address);
+        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTRY_VERIFY(login->viewOTP->isVisible());
+        QTest::keyClicks(login->tfOTP, service->lastOtp(address));
+        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+
+        QTRY_VERIFY(dashboard());
+        QTRY_VERIFY(dashboard()->isVisible());
+        const QString token = UserModel::loadUserDetail().token;
+        QVERIFY(!token.isEmpty());
+        // Still unanswered: the keyring's prompt is open.
+        QCOMPARE(keyring->writes, QStringList{token});
+        QCOMPARE(keyring->waiting.size(), 1);
+        QVERIFY(CredentialStore::shared().isWriting());
+        QTRY_COMPARE(bannerListBearer(), token);
+
+        QTest::ignoreMessage(QtWarningMsg, "The keyring did not store the login token (the unlock prompt was "
+                                           "dismissed); it is kept in memory for this run only");
+        QTest::failOnWarning(QRegularExpression("keyring"));
+        HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::refused);
+        QCOMPARE(CredentialStore::shared().token(), token);
+        QCOMPARE(UserModel::loadUserDetail().token, token);
+        QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
+        QCOMPARE(keyring->stored, QString());
+    }
+
+    // A logged-in user at start-up: the login screen goes on once the stored token is read,
+    // so the dashboard's first request carries it.
+    void startUpReadsTheTokenBeforeTheDashboard()
+    {
+        const QString id = service->createUser(QStringLiteral("returning@example.org"));
+        const QString token = service->tokenForUser(id);
+        UserModel(QVariantMap{{"id", id}, {"email", "returning@example.org"}, {"token", token}}).saveUserDetail();
+        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
+        HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
+        QCOMPARE(keyring->stored, token);
+        // A new run: nothing in memory.
+        CredentialStore::shared().resetForTests();
+        CredentialStore::shared().setTimeoutMs(60000);
+
+        app = launch();
+        QCOMPARE(keyring->reads, 1);
+        QTRY_VERIFY(loginScreen() && loginScreen()->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!dashboard());
+
+        HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
+        QTRY_VERIFY(dashboard());
+        QTRY_COMPARE(bannerListBearer(), token);
+        CredentialStore::shared().setTimeoutMs(1000);
+    }
+
+    // Without a stored user nothing is read, so no unlock prompt comes up at start-up.
+    void firstStartReadsNothing()
+    {
+        CredentialStore::shared().resetForTests();
+        app = launch();
+        QTRY_VERIFY(loginScreen() && loginScreen()->isVisible());
+        QCOMPARE(keyring->reads, 0);
+        QVERIFY(CredentialStore::shared().isLoaded());
+    }
+};
+
+QTEST_MAIN(TestLoginKeyring)
+#include "tst_loginkeyring.moc"
