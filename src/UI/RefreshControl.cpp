@@ -6,6 +6,7 @@
 #include "UI/ImageAssets.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -13,6 +14,13 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+
+namespace {
+// Movement below this is a tap, not a pull.
+constexpr int kTapSlop = 4;
+// The content follows the pointer this far at most.
+constexpr int kMaxPullFactor = 3;
+} // namespace
 
 RefreshControl::RefreshControl(QWidget* parent)
     : QWidget(parent), m_title(localizedString(QStringLiteral("Pull to Refresh"))), m_spin(new QTimer(this)),
@@ -40,6 +48,10 @@ void RefreshControl::setTitle(const QString& title)
 
 void RefreshControl::attach(QAbstractScrollArea* area)
 {
+    if (scrollArea()) {
+        m_offset = 0;
+        applyOffset();
+    }
     if (m_area)
         m_area->removeEventFilter(this);
     if (m_viewport)
@@ -88,7 +100,7 @@ void RefreshControl::pull(int distance)
 {
     if (m_refreshing)
         return;
-    m_pull = std::max(0, distance);
+    m_pull = std::clamp(distance, 0, kMaxPullFactor * m_threshold);
     place();
 }
 
@@ -98,6 +110,7 @@ void RefreshControl::release()
         trigger();
     m_pull = 0;
     m_pressY = -1;
+    m_dragging = false;
     place();
 }
 
@@ -123,21 +136,53 @@ bool RefreshControl::atTop() const
 
 void RefreshControl::place()
 {
-    const QAbstractScrollArea* area = scrollArea();
-    if (!area) {
+    QAbstractScrollArea* area = scrollArea();
+    const int offset = area ? (m_refreshing ? kBarHeight : m_pull) : 0;
+    if (offset > 0 && m_offset <= 0 && area)
+        m_resting = area->viewport()->geometry();
+    m_offset = offset;
+    applyOffset();
+    if (!area || m_offset <= 0) {
         hide();
         return;
     }
-    const int height = m_refreshing ? kBarHeight : std::min(m_pull, kBarHeight);
-    if (height <= 0) {
-        hide();
-        return;
-    }
-    const QRect viewport = area->viewport()->geometry();
-    setGeometry(viewport.left(), viewport.top(), viewport.width(), height);
+    // The bar fills the gap above the moved content.
+    setGeometry(m_resting.left(), m_resting.top(), m_resting.width(), m_offset);
     show();
     raise();
     update();
+}
+
+void RefreshControl::applyOffset()
+{
+    QAbstractScrollArea* area = scrollArea();
+    if (!area || m_applying)
+        return;
+    m_applying = true;
+    QWidget* viewport = area->viewport();
+    if (m_offset > 0) {
+        // Moved, not resized: the content keeps its layout and the area clips what hangs below.
+        viewport->move(m_resting.left(), m_resting.top() + m_offset);
+    } else if (viewport->geometry() != m_resting && m_resting.isValid()) {
+        // The area lays its viewport out again, where it belongs.
+        QEvent relayout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(area, &relayout);
+    }
+    m_applying = false;
+}
+
+void RefreshControl::keepOffset()
+{
+    // The area laid its viewport out again (a resize): that place is the new resting one.
+    const QAbstractScrollArea* area = scrollArea();
+    if (m_applying || m_offset <= 0 || !area)
+        return;
+    const QRect now = area->viewport()->geometry();
+    if (now.topLeft() == m_resting.topLeft() + QPoint(0, m_offset))
+        return;
+    m_resting = now;
+    applyOffset();
+    place();
 }
 
 bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
@@ -152,22 +197,40 @@ bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::Resize:
-        place();
+    case QEvent::Move:
+        keepOffset();
         break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        m_pressY = (mouse->button() == Qt::LeftButton && atTop()) ? int(mouse->position().y()) : -1;
+        m_dragging = false;
+        // On the screen, not in the viewport: the viewport itself moves with the pull.
+        m_pressY =
+            (mouse->button() == Qt::LeftButton && atTop() && !m_refreshing) ? int(mouse->globalPosition().y()) : -1;
         break;
     }
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
-        if (m_pressY >= 0 && (mouse->buttons() & Qt::LeftButton))
-            pull(int(mouse->position().y()) - m_pressY);
-        break;
+        if (m_pressY < 0 || !(mouse->buttons() & Qt::LeftButton))
+            break;
+        const int distance = int(mouse->globalPosition().y()) - m_pressY;
+        if (!m_dragging && distance > kTapSlop)
+            m_dragging = true;
+        else if (!m_dragging && distance < -kTapSlop)
+            m_pressY = -1; // an ordinary scroll up the list
+        if (!m_dragging)
+            break;
+        // The pull is the control's alone: the list neither scrolls nor selects meanwhile.
+        pull(distance);
+        return true;
     }
     case QEvent::MouseButtonRelease:
-        if (m_pressY >= 0)
+        if (m_pressY >= 0) {
+            const bool dragged = m_dragging;
             release();
+            // A pull is no tap on the row under the pointer.
+            if (dragged)
+                return true;
+        }
         break;
     case QEvent::Wheel: {
         auto* wheel = static_cast<QWheelEvent*>(event);
@@ -178,6 +241,7 @@ bool RefreshControl::eventFilter(QObject* watched, QEvent* event)
                 release();
             else
                 m_wheelIdle->start();
+            return true;
         }
         break;
     }
@@ -193,7 +257,7 @@ void RefreshControl::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), UIColor::customLightBackground());
     const int icon = 22;
-    const QFont font = UIFont::regularSmallFont();
+    const QFont font = UIFont::boldValueFont();
     const int textWidth = QFontMetrics(font).horizontalAdvance(m_title);
     const int left = (width() - icon - 8 - textWidth) / 2;
     const QRect iconRect(left, (height() - icon) / 2, icon, icon);

@@ -286,6 +286,77 @@ private slots:
         QCOMPARE(rows(list), 20);
     }
 
+    // A mouse pull from the top, as a finger would: the cards follow it down under the
+    // "Pull to Refresh" bar, a release past the threshold refreshes, and the list comes back
+    // to the top with the first card whole. On the phone and the tablet, with pictures.
+    void aPullMovesTheCardsWithThePointer_data()
+    {
+        QTest::addColumn<int>("profile");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("phone") << int(DeviceProfile::phone) << "phone";
+        QTest::newRow("tablet") << int(DeviceProfile::tablet) << "tablet";
+    }
+    void aPullMovesTheCardsWithThePointer()
+    {
+        QFETCH(int, profile);
+        QFETCH(QString, device);
+        makeWindow(DeviceProfile(profile));
+        logIn(*service, QStringLiteral("paged@example.org"));
+        auto* list = openList();
+        QCOMPARE(rows(list), 20);
+        QListView* table = list->tblViewGrievance;
+        QWidget* viewport = table->viewport();
+        QScrollBar* bar = table->verticalScrollBar();
+        const QModelIndex first = table->model()->index(0, 0);
+        // Where the first card shows, in the list's own frame (the viewport moves in a pull).
+        auto firstCardTop = [&] { return viewport->mapTo(table, table->visualRect(first).topLeft()).y(); };
+        const int restingTop = firstCardTop();
+        const int threshold = list->refreshControl->pullThreshold();
+        // The pointer's points are fixed on the screen; the viewport under them moves.
+        const QPoint press = viewport->mapTo(table, QPoint(viewport->width() / 2, 40));
+        auto at = [&](int distance) { return viewport->mapFrom(table, press + QPoint(0, distance)); };
+        auto dragTo = [&](int distance) {
+            for (int step = 8; step < distance; step += 8)
+                QTest::mouseMove(viewport, at(step));
+            QTest::mouseMove(viewport, at(distance));
+        };
+
+        // Short of the threshold: the cards follow, then settle back; nothing is asked for.
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at(0));
+        dragTo(threshold / 2);
+        QCOMPARE(firstCardTop(), restingTop + threshold / 2);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(list->refreshControl->isVisible());
+        QCOMPARE(list->refreshControl->height(), threshold / 2);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(threshold / 2));
+        QCOMPARE(firstCardTop(), restingTop);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(!list->refreshControl->isVisible());
+        QCOMPARE(listRequests(), 1);
+
+        // Past it: the bar holds the cards down while the reload runs.
+        service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 400, 1});
+        QTest::mousePress(viewport, Qt::LeftButton, {}, at(0));
+        dragTo(threshold + 30);
+        QCOMPARE(firstCardTop(), restingTop + threshold + 30);
+        QCOMPARE(bar->value(), 0);
+        screen.picture(QStringLiteral("track-list-pulling-") + device);
+        QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(threshold + 30));
+        QVERIFY(list->refreshControl->isRefreshing());
+        QCOMPARE(firstCardTop(), restingTop + RefreshControl::kBarHeight);
+        screen.picture(QStringLiteral("track-list-refreshing-") + device);
+        // No card was opened by the drag.
+        QCOMPARE(screen.nav->topViewController(), list);
+
+        QTRY_VERIFY(!list->refreshControl->isRefreshing());
+        QCOMPARE(listRequests(), 2);
+        QCOMPARE(rows(list), 20);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(firstCardTop(), restingTop);
+        QVERIFY(!list->refreshControl->isVisible());
+        screen.picture(QStringLiteral("track-list-refreshed-") + device);
+    }
+
     void refreshNotificationReloadsPageOne()
     {
         logIn(*service, QStringLiteral("paged@example.org"));
