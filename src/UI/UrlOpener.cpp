@@ -1,5 +1,9 @@
 #include "UI/UrlOpener.h"
 
+#include "Base/BannerPresenter.h"
+#include "Base/ColorPalette.h"
+#include "Base/Localization.h"
+
 #include <QDesktopServices>
 #include <QStringList>
 
@@ -8,6 +12,24 @@ UrlOpener::Handler& handler()
 {
     static UrlOpener::Handler current;
     return current;
+}
+
+// A desktop often has nothing for tel: or mailto:. The banner carries the number or the
+// address, so the user can still call or write from elsewhere.
+void sayItCannotBeOpened(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    QString text;
+    if (scheme == QLatin1String("tel"))
+        text = localizedString(QStringLiteral("This device cannot make calls. Call from a phone:")) + QLatin1Char(' ') +
+               url.path().remove(QLatin1Char('/'));
+    else if (scheme == QLatin1String("mailto"))
+        text =
+            localizedString(QStringLiteral("This device has no mail app. Write to:")) + QLatin1Char(' ') + url.path();
+    else
+        text = localizedString(QStringLiteral("This device cannot open the address:")) + QLatin1Char(' ') +
+               url.toDisplayString();
+    BannerPresenter::show({QString(), text, QString(), UIColor::customSignUpDarkPurpleGradient()});
 }
 } // namespace
 
@@ -28,9 +50,10 @@ bool UrlOpener::open(const QUrl& url)
 {
     if (!isAllowed(url))
         return false;
-    if (handler())
-        return handler()(url);
-    return QDesktopServices::openUrl(url);
+    const bool opened = handler() ? handler()(url) : QDesktopServices::openUrl(url);
+    if (!opened)
+        sayItCannotBeOpened(url);
+    return opened;
 }
 
 void UrlOpener::setHandler(Handler h)

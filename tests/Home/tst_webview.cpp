@@ -1,4 +1,5 @@
 #include "Base/AppConfig.h"
+#include "Base/BannerPresenter.h"
 #include "Home/ContactUsViewController.h"
 #include "Home/WebViewPage.h"
 #include "Home/WebViewViewController.h"
@@ -296,6 +297,47 @@ private slots:
         QCOMPARE(m_opened.size(), 2);
         QCoreApplication::processEvents();
         Screenshot::save(m_shell->window(), QStringLiteral("contact-card-phone"));
+    }
+
+    // A desktop with nothing for tel: or mailto: says so, with the number or the address.
+    void linksNothingCanOpenSaySo_data()
+    {
+        QTest::addColumn<bool>("onCard");
+        QTest::addColumn<bool>("mail");
+        QTest::addColumn<QString>("banner");
+        QTest::newRow("page, phone") << false << false << "This device cannot make calls. Call from a phone: 14566";
+        QTest::newRow("page, mail") << false << true
+                                    << "This device has no mail app. Write to: grievance.cell@example.gov.in";
+        QTest::newRow("card, phone") << true << false
+                                     << "This device cannot make calls. Call from a phone: 1800 11 4566";
+        QTest::newRow("card, mail") << true << true
+                                    << "This device has no mail app. Write to: grievance.cell@example.gov.in";
+    }
+    void linksNothingCanOpenSaySo()
+    {
+        QFETCH(bool, onCard);
+        QFETCH(bool, mail);
+        QFETCH(QString, banner);
+        UrlOpener::setHandler([this](const QUrl& url) {
+            m_opened << url.toString(QUrl::FullyEncoded);
+            return false;
+        });
+        BannerPresenter::clearHistory();
+        if (onCard) {
+            m_shell = std::make_unique<HomeShell>();
+            auto* card = instantiateFromStoryboard<ContactUsViewController>(AppStoryboard::contactUs);
+            m_shell->navigation->push(card, false);
+            clickOnLabel(mail ? static_cast<QWidget*>(card->lblEmail) : card->lblPhoneNo);
+        } else {
+            WebViewViewController* web = openFromTile(3);
+            QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > 0, kPageTimeout);
+            clickLink(web, mail ? "a[href^=\\\"mailto:\\\"]" : "a[href^=\\\"tel:\\\"]");
+            QTRY_COMPARE_WITH_TIMEOUT(m_opened.size(), 1, kPageTimeout);
+            QCOMPARE(pageTitle(web->webView()), QString("Contact Us"));
+        }
+        QCOMPARE(m_opened.size(), 1);
+        QTRY_COMPARE(BannerPresenter::history().size(), qsizetype(1));
+        QCOMPARE(BannerPresenter::history().last().subtitle, banner);
     }
 
 private:
