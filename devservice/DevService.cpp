@@ -254,7 +254,8 @@ Server::Impl::Impl(Options o) : options(std::move(o))
     }
     users = std::make_unique<UserStore>(dbPath);
     complaints = std::make_unique<ComplaintStore>(
-        options.dataDir.empty() ? std::string() : (std::filesystem::path(options.dataDir) / "complaints.sqlite").string(),
+        options.dataDir.empty() ? std::string()
+                                : (std::filesystem::path(options.dataDir) / "complaints.sqlite").string(),
         options.dataDir.empty() ? std::string() : (std::filesystem::path(options.dataDir) / "uploads").string());
     complaintEndpoints = std::make_unique<ComplaintEndpoints>(*complaints, *users, master, passphrase);
     if (options.seedUsers) {
@@ -504,6 +505,15 @@ void Server::Impl::routes()
             return;
         }
         res.set_content(html, "text/html; charset=utf-8");
+    });
+    // The pages' shared look.
+    page(R"(/en/cms/([a-z0-9-]+)\.css)", "", [this](const httplib::Request& req, httplib::Response& res) {
+        const std::string css = readFile(seedDir / "pages" / (std::string(req.matches[1]) + ".css"));
+        if (css.empty()) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(css, "text/css; charset=utf-8");
     });
     page(R"(/images/banners/([A-Za-z0-9_-]+)\.(png|jpg))", "",
          [this](const httplib::Request& req, httplib::Response& res) {

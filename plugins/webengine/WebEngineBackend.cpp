@@ -2,9 +2,13 @@
 
 #include "Platform/WebPageEngine.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -165,6 +169,24 @@ public:
             if (done)
                 done(result);
         });
+    }
+
+    void addStyleSheet(const QString& css) override
+    {
+        if (!m_page)
+            return;
+        // The rules travel as a JSON string, so nothing in them can end the script early.
+        const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{css}).toJson(QJsonDocument::Compact));
+        QWebEngineScript script;
+        script.setName(QStringLiteral("appStyle%1").arg(m_page->scripts().count()));
+        script.setInjectionPoint(QWebEngineScript::DocumentReady);
+        script.setWorldId(QWebEngineScript::ApplicationWorld);
+        script.setRunsOnSubFrames(true);
+        script.setSourceCode(QStringLiteral("(function() { var style = document.createElement('style');"
+                                            " style.textContent = %1[0];"
+                                            " (document.head || document.documentElement).appendChild(style); })();")
+                                 .arg(text));
+        m_page->scripts().insert(script);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "Home/WebViewViewController.h"
 
 #include "Base/AppConfig.h"
+#include "Base/ColorPalette.h"
 #include "Base/Localization.h"
 #include "Base/StringHelpers.h"
 #include "Home/Core/WebLinkPolicy.h"
@@ -99,6 +100,9 @@ void WebViewViewController::setupWebView()
         [page = QPointer<WebViewPage>(m_page)](const QUrl& url, WebPageEngine::NavigationType type, bool isMainFrame) {
             return page && page->decideNavigation(url, type, isMainFrame);
         };
+    // The engine's own focus ring is orange; a focused link takes the app's blue instead.
+    m_engine->addStyleSheet(QStringLiteral(":focus, :focus-visible { outline: 2px solid %1; outline-offset: 2px; }")
+                                .arg(UIColor::customBlue().name()));
     m_engine->loadStarted = [this] { didStartProvisionalNavigation(); };
     m_engine->loadFinished = [this](bool ok) { didFinishNavigation(ok); };
 

@@ -29,6 +29,8 @@ public:
     virtual void runJavaScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
     // Pages run their scripts unless turned off before the load.
     virtual void setScriptsEnabled(bool enabled) = 0;
+    // Style rules added to every page this engine loads from now on, after the page's own.
+    virtual void addStyleSheet(const QString& css) = 0;
 
     // Called for every navigation before it happens; false cancels it. Unset: all go.
     std::function<bool(const QUrl& url, NavigationType type, bool isMainFrame)> decideNavigation;
