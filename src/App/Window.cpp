@@ -1,10 +1,12 @@
 #include "App/Window.h"
 
 #include "Base/DeviceGlobals.h"
+#include "Platform/KeyboardManager.h"
 #include "Platform/ViewController.h"
 #include "Platform/WindowLookup.h"
 
 #include <QCoreApplication>
+#include <QDynamicPropertyChangeEvent>
 #include <QtMath>
 
 Window::Window(QWidget* parent) : QWidget(parent)
@@ -38,7 +40,7 @@ void Window::setRootViewController(ViewController* root)
     if (!root)
         return;
     root->setParent(this);
-    root->setGeometry(rect());
+    layoutRoot();
     root->lower();
     if (isVisible())
         root->show();
@@ -58,9 +60,25 @@ bool Window::isKeyWindow() const
     return WindowLookup::keyWindow() == this;
 }
 
+bool Window::event(QEvent* event)
+{
+    if (event->type() == QEvent::DynamicPropertyChange &&
+        static_cast<QDynamicPropertyChangeEvent*>(event)->propertyName() == KeyboardManager::keyboardHeightProperty)
+        layoutRoot();
+    return QWidget::event(event);
+}
+
 void Window::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_root)
-        m_root->setGeometry(rect());
+    layoutRoot();
+}
+
+void Window::layoutRoot()
+{
+    if (!m_root)
+        return;
+    // The bottom buttons and fields move up out of the toolbar's way, never under it.
+    const int keyboard = qBound(0, property(KeyboardManager::keyboardHeightProperty).toInt(), height());
+    m_root->setGeometry(0, 0, width(), height() - keyboard);
 }

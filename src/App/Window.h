@@ -6,7 +6,7 @@
 #include "Platform/ViewController.h"
 
 // The app's one top-level window, sized as the device profile's screen (one point a pixel).
-// It owns its root screen, which fills it.
+// It owns its root screen, which fills it above the keyboard's toolbar while that shows.
 class Window : public QWidget {
     Q_OBJECT
 public:
@@ -20,8 +20,11 @@ public:
     bool isKeyWindow() const;
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void layoutRoot();
+
     QPointer<ViewController> m_root;
 };

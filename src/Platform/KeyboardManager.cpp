@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -221,6 +222,7 @@ void KeyboardManager::refreshToolbar()
     if (!wanted) {
         if (m_toolbar)
             m_toolbar->hide();
+        setKeyboardHeight(nullptr, 0);
         return;
     }
     attachToolbar();
@@ -237,6 +239,8 @@ void KeyboardManager::refreshToolbar()
 
     QWidget* window = m_toolbar->parentWidget();
     const int height = KeyboardToolbar::standardHeight();
+    // First the content makes room (as it does for a phone's keyboard), then the bar goes in.
+    setKeyboardHeight(window, height);
     int y = window->height() - height;
     // A field the bar would cover, and that no scroll area can move, gets the bar above it.
     const QRect fieldRect(m_field->mapTo(window, QPoint(0, 0)), m_field->size());
@@ -252,6 +256,20 @@ void KeyboardManager::refreshToolbar()
     m_toolbar->setGeometry(0, y, window->width(), height);
     m_toolbar->show();
     m_toolbar->raise();
+}
+
+void KeyboardManager::setKeyboardHeight(QWidget* window, int height)
+{
+    // A click that ends editing must not move its button away under the pointer: the content
+    // takes the space back once the click is over.
+    m_restoreAfterClick = !window && m_mouseDown;
+    if (m_restoreAfterClick)
+        return;
+    if (m_insetWindow && m_insetWindow != window)
+        m_insetWindow->setProperty(keyboardHeightProperty, 0);
+    m_insetWindow = window;
+    if (window && window->property(keyboardHeightProperty).toInt() != height)
+        window->setProperty(keyboardHeightProperty, height);
 }
 
 void KeyboardManager::keepFieldVisible()
@@ -284,6 +302,18 @@ void KeyboardManager::keepFieldVisible()
 
 bool KeyboardManager::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::MouseButtonRelease && m_mouseDown) {
+        m_mouseDown = false;
+        // After the release has reached its widget: the click landed where it was aimed.
+        if (m_restoreAfterClick)
+            QTimer::singleShot(0, this, [this] {
+                if (m_restoreAfterClick && !toolbar())
+                    setKeyboardHeight(nullptr, 0);
+            });
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress)
+        m_mouseDown = true;
     if (event->type() != QEvent::MouseButtonPress || !m_enabled || !m_resignOnTouchOutside || !m_field ||
         !watched->isWidgetType())
         return false;

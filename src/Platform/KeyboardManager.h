@@ -12,6 +12,8 @@ class KeyboardToolbar;
 // a text field has the focus a toolbar with previous, next and done sits at the bottom of the
 // window (where a phone's keyboard would rise), moving between the screen's fields in their
 // order on screen. The focused field is kept visible in its scroll area.
+// While the toolbar shows, the window's property "keyboardHeight" holds its height (0 once it
+// hides), so that the window can lay its content out above it instead of under it.
 class KeyboardManager : public QObject {
     Q_OBJECT
 public:
@@ -52,6 +54,7 @@ public:
     QWidget* toolbar() const;
 
     static bool isTextField(const QWidget* widget);
+    static constexpr const char* keyboardHeightProperty = "keyboardHeight";
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -63,6 +66,7 @@ private:
     void attachToolbar();
     void refreshToolbar();
     void keepFieldVisible();
+    void setKeyboardHeight(QWidget* window, int height);
 
     bool m_enabled = true;
     bool m_resignOnTouchOutside = false;
@@ -74,4 +78,7 @@ private:
     QColor m_tint = QColor(0x00, 0x7A, 0xFF);
     QPointer<QWidget> m_field;
     QPointer<KeyboardToolbar> m_toolbar;
+    QPointer<QWidget> m_insetWindow;
+    bool m_mouseDown = false;
+    bool m_restoreAfterClick = false;
 };

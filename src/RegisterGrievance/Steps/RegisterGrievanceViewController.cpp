@@ -154,7 +154,9 @@ QHBoxLayout* RegisterGrievanceViewController::buildTileRow(QWidget* parent, cons
         auto* tile = new GradientView(parent);
         tile->setObjectName(QStringLiteral("view") + name);
         tile->setColors({UIColor::customWhite()});
-        tile->setFixedHeight(lodging ? (isIPad() ? 112 : 92) : (isIPad() ? 72 : 60));
+        // A phone's narrow related-to tile wraps "Charge Sheet" to two lines; the tile is tall
+        // enough for those to sit centred below the tick's corner.
+        tile->setFixedHeight(lodging ? (isIPad() ? 112 : 92) : (isIPad() ? 72 : 84));
         QPushButton* button = FormStyle::makeOverlayButton(tile, QStringLiteral("btn") + name);
         setViewTag(button, kFirstTileTag + index);
 
