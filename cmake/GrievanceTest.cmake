@@ -11,5 +11,5 @@ function(grievance_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT 300
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GRIEVANCE_DEBUG_LOG=1;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;GRIEVANCE_BUNDLE_DIR=${CMAKE_BINARY_DIR}/Resources;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name};XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/${name};QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GRIEVANCE_DEBUG_LOG=1;LANG=en_US.UTF-8;LC_ALL=C.UTF-8;GRIEVANCE_BUNDLE_DIR=${CMAKE_BINARY_DIR}/Resources;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config/${name};XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/${name};XDG_DATA_HOME=${CMAKE_BINARY_DIR}/test-data/${name};QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu")
 endfunction()

@@ -374,7 +374,8 @@ void RegisterGrievanceContainerViewController::btnNextOrSubmitClickHandler()
 void RegisterGrievanceContainerViewController::nextOrSubmit()
 {
     if (selectedTab == int(tabControllers.size()) - 1) {
-        startSend(false);
+        if (checkEveryStep())
+            startSend(false);
         return;
     }
     ValidationProtocol* step = formStep(selectedTab);
@@ -386,6 +387,23 @@ void RegisterGrievanceContainerViewController::nextOrSubmit()
     removeCurrentStep();
     selectedTab += kind == RegisterGrievanceStepKind::lodging ? tabAfterLodging() : 1;
     showSelectedStep();
+}
+
+bool RegisterGrievanceContainerViewController::checkEveryStep()
+{
+    // A submitted grievance can no longer be edited: a gap found after sending would stay.
+    for (int tab = 0; tab < int(tabControllers.size()); ++tab) {
+        if (tab == 1 && lodgingType() == LodgingGrievanceFor::victim)
+            continue;
+        ValidationProtocol* step = formStep(tab);
+        if (!step || storeStep(step))
+            continue;
+        removeCurrentStep();
+        selectedTab = tab;
+        showSelectedStep();
+        return false;
+    }
+    return true;
 }
 
 void RegisterGrievanceContainerViewController::btnSaveAsDraftClickHandler()
@@ -439,6 +457,9 @@ void RegisterGrievanceContainerViewController::handleSubmitResponse(const std::o
     CustomActivityIndicator::shared().hide(this);
     if (!reply)
         return;
+    // The copies of the attached files have gone to the service.
+    if (const auto& details = webserviceModel.grievanceDetailsModel; details && details->attachmentCopies)
+        details->attachmentCopies->clear();
     notificationCenter().post(QStringLiteral("refreshTrackGrievanceList"));
     QPointer<RegisterGrievanceContainerViewController> self(this);
     showAlert(anyToString(reply->value(QStringLiteral("message"))), QString(), AlertStyle::alert, nullptr,

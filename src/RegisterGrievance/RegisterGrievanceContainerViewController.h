@@ -83,6 +83,8 @@ public:
     virtual void showSelectedStep();
 
     void nextOrSubmit();
+    // Before the final send: every form step passes, or the first that fails is shown.
+    bool checkEveryStep();
     void saveAsDraft();
     void confirmSaveAsDraft();
     void goBack();

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "RegisterGrievance/Core/AttachmentFolder.h"
 #include "RegisterGrievance/Core/DocumentModel.h"
 #include "RegisterGrievance/Core/DropDownStepModel.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 // Step 6: the grievance itself, its place and time, FIR and sanction data, the
 // nearest police station and the attached documents.
@@ -39,6 +42,9 @@ public:
     QString districtid;
     QString talukaid;
     QString accessibilityHint;
+    // The private copies of the picked files, made on the first pick; they go with the
+    // last holder of the model, or when a send has succeeded.
+    std::shared_ptr<AttachmentFolder> attachmentCopies;
 
     // The parameters of "get-nearest-police-station"; "talukaid" is always "".
     QVariantMap policeStationParameters() const;
