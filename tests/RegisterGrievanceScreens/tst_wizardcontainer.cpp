@@ -348,20 +348,21 @@ private slots:
         QVERIFY(stored().empty());
     }
 
-    void submitSendsWithoutValidating()
+    void submitChecksEveryStepFirst()
     {
         moveToInformerStep(LodgingGrievanceFor::informer);
         wizard->tapNext();
         QTRY_COMPARE(container()->selectedTab, 2);
         wizard->jumpTo(6);
-        AlertPresenter::setNextAnswer("OK");
+        BannerPresenter::clearHistory();
         wizard->tapNext();
-        QTRY_VERIFY(!container());
-        QCOMPARE(refreshPosts, 1);
-        const auto sent = stored();
-        QCOMPARE(sent.size(), size_t(1));
-        QVERIFY(sent.front().submitted);
-        QVERIFY(AlertPresenter::presentedAlerts().last().title.startsWith("Your grievance has been registered"));
+        // Nothing is sent: the victim step, the first that fails, comes back with its banner.
+        QTRY_COMPARE(container()->selectedTab, 2);
+        QVERIFY(wizard->step(2)->isVisible());
+        QVERIFY(WizardTestApp::lastBanner() != QString("<none>"));
+        QCOMPARE(container()->btnNextOrSubmit->text(), QString("Next"));
+        QCOMPARE(service->requestCount("grivience-registration"), 0);
+        QVERIFY(stored().empty());
     }
 
     void backOnFirstTab_data()

@@ -1,0 +1,309 @@
+#include "DocumentTestSources.h"
+#include "WizardTestApp.h"
+
+#include "../RegisterGrievanceSteps/StepsTestHost.h"
+#include "ComplaintStore.h"
+#include "RegisterGrievance/Core/AttachmentFolder.h"
+#include "RegisterGrievance/Core/DocumentRules.h"
+#include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
+#include "RegisterGrievance/StepTextView.h"
+#include "RegisterGrievance/Steps/DocumentView.h"
+#include "RegisterGrievance/Steps/GrievanceDetailsViewController.h"
+#include "RegisterGrievance/Steps/InformerDetailsViewController.h"
+#include "RegisterGrievance/Steps/VictimDetailsViewController.h"
+#include "RegisterGrievance/Steps/VictimIdentificationViewController.h"
+#include "RegisterGrievance/Steps/VictimResidentialAddressViewController.h"
+#include "UI/DatePickerViewController.h"
+#include "UI/TablePickerViewController.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+
+using StepsTestHost::pickRow;
+
+// A grievance registered from end to end against the local service: the seven steps, one
+// PNG and one PDF through the document sources, the submission, and a draft with documents
+// reopened and edited.
+class TestRegistrationFlow : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<DevServiceFixture> service;
+    std::unique_ptr<WizardTestApp> wizard;
+    std::unique_ptr<DocumentTestSources> sources;
+    QTemporaryDir originals;
+    QString userId;
+    QByteArray pngBytes;
+    QByteArray pdfBytes;
+
+    RegisterGrievanceContainerViewController* container() const { return wizard->container; }
+    template <class Step> Step* stepAt(int tab) const { return qobject_cast<Step*>(wizard->step(tab)); }
+    GrievanceDetailsViewController* details() const { return stepAt<GrievanceDetailsViewController>(5); }
+
+    QString original(const QString& name) const { return originals.filePath(name); }
+
+    static QStringList copiesLeft()
+    {
+        QStringList files;
+        QDirIterator it(AttachmentFolder::rootPath(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+
+    void next(int expectedTab)
+    {
+        QTRY_VERIFY(wizard->idle());
+        wizard->tapNext();
+        QTRY_COMPARE(container()->selectedTab, expectedTab);
+        QTRY_VERIFY(wizard->idle());
+    }
+
+    void fillFirstFourSteps()
+    {
+        wizard->chooseLodging(LodgingGrievanceFor::informer);
+        next(1);
+        auto* informer = wizard->informer();
+        informer->tfFirstName->setText("Asha");
+        informer->tfLastName->setText("Patil");
+        informer->tfMobile->setText("9876543210");
+        informer->tfEmail->setText("asha.flow@example.in");
+        next(2);
+        auto* victim = stepAt<VictimDetailsViewController>(2);
+        victim->tfFirstName->setText("Meera");
+        victim->tfLastName->setText("Kale");
+        victim->tfFather_HusbundName->setText("Ramesh");
+        QTest::mouseClick(victim->btnFemale, Qt::LeftButton);
+        next(3);
+        auto* identification = stepAt<VictimIdentificationViewController>(3);
+        identification->tfMobileNo->setText("9123456780");
+        QVERIFY(pickRow(identification->btnCategory, 2));
+        QVERIFY(pickRow(identification->btnNationality, 1));
+        next(4);
+    }
+
+    void fillAddress()
+    {
+        auto* address = stepAt<VictimResidentialAddressViewController>(4);
+        QTRY_VERIFY(address->apiCallingCount == 0 && address->stateDataModel.size() > 1);
+        address->tvTextAddress->setFocus();
+        QTest::keyClicks(address->tvTextAddress, "12 MG Road, Shivajinagar");
+        QVERIFY(pickRow(address->btnState, 1));
+        QTRY_VERIFY(address->apiCallingCount == 0 && address->districtDataModel.size() > 1);
+        QVERIFY(pickRow(address->btnDistrict, 1));
+        QTRY_VERIFY(address->apiCallingCount == 0 && address->talukaDataModel.size() > 1 &&
+                    address->pincodeDataModel.size() > 1);
+        QVERIFY(pickRow(address->btnTaluka, 1));
+        QVERIFY(pickRow(address->btnPincode, 1));
+        next(5);
+    }
+
+    void fillDetails()
+    {
+        GrievanceDetailsViewController* step = details();
+        QTRY_VERIFY(step->apiCallingCount == 0 && !step->natureOfGrievanceData.isEmpty() &&
+                    step->nearestPoliceStationData.size() > 1);
+        QTest::mouseClick(step->btnNatureOfGrievance, Qt::LeftButton);
+        TablePickerViewController* picker = nullptr;
+        QTRY_VERIFY((picker = step->window()->findChild<TablePickerViewController*>()) != nullptr);
+        QTRY_VERIFY(picker->doneBtn && picker->doneBtn->isVisible());
+        picker->togglePickerSelection("2");
+        picker->togglePickerSelection("4");
+        QTest::mouseClick(picker->doneBtn, Qt::LeftButton);
+        QTRY_COMPARE(step->lblNatureOfGrievanceValue->text(), QString("Domestic violence, Cyber crime"));
+        step->tvDescribeTheProblem->setFocus();
+        QTest::keyClicks(step->tvDescribeTheProblem, "Threatened at home");
+        QTest::keyClick(step->tvDescribeTheProblem, Qt::Key_Return);
+        QTest::keyClicks(step->tvDescribeTheProblem, "and online");
+        step->tfFIRNo->setFocus();
+        QTest::keyClicks(step->tfFIRNo, "FIR-42");
+        step->temp_selectedDate = QDateTime(QDate(2021, 3, 12), QTime(0, 0));
+        step->applyPickedDateTime(step->lblFIRDate, QDateTime(QDate(2000, 1, 1), QTime(9, 30)), QDateTime());
+        QVERIFY(pickRow(step->btnNearestPoliceStation, 1));
+    }
+
+    void attach(int source, const QString& path)
+    {
+        sources->next = {QImage(), path, QString()};
+        details()->presentPicker(source, nullptr);
+    }
+
+    void attachPngAndPdf()
+    {
+        attach(1, original("photo.png"));
+        attach(2, original("report.pdf"));
+        QCOMPARE(details()->documentRows().size(), 2);
+    }
+
+    std::optional<devservice::RecordedRequest> registration() const
+    {
+        return service->lastRequest("grivience-registration");
+    }
+
+    static const devservice::MultipartPart* part(const devservice::RecordedRequest& request, const std::string& name)
+    {
+        for (const auto& p : request.parts)
+            if (p.name == name)
+                return &p;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        WizardTestApp::prepare(QStringLiteral("tst_registrationflow"));
+        service = std::make_unique<DevServiceFixture>();
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(QColor(30, 120, 200));
+        QVERIFY(image.save(original("photo.png"), "PNG"));
+        QFile png(original("photo.png"));
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        pngBytes = png.readAll();
+        pdfBytes = QByteArray("%PDF-1.4\n1 0 obj << /Type /Catalog >> endobj\ntrailer << /Root 1 0 R >>\n%%EOF\n");
+        QFile pdf(original("report.pdf"));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write(pdfBytes);
+    }
+    void init()
+    {
+        service->reset();
+        WizardTestApp::clearState();
+        userId = WizardTestApp::signIn(*service);
+        sources = std::make_unique<DocumentTestSources>();
+        wizard = std::make_unique<WizardTestApp>();
+        wizard->open();
+    }
+    void cleanup()
+    {
+        wizard.reset();
+        sources.reset();
+    }
+
+    void sevenStepsWithTwoDocumentsReachTheService()
+    {
+        fillFirstFourSteps();
+        fillAddress();
+        fillDetails();
+        attachPngAndPdf();
+        QVERIFY(!copiesLeft().isEmpty());
+        next(6);
+        AlertPresenter::setNextAnswer("OK");
+        wizard->tapNext();
+        QTRY_VERIFY_WITH_TIMEOUT(!container(), 10000);
+
+        const auto request = registration();
+        QVERIFY(request);
+        const devservice::MultipartPart* data = part(*request, "grievance_data");
+        QVERIFY(data);
+        const nlohmann::json d = nlohmann::json::parse(data->content);
+        const QString key = QString::fromStdString(d.value("access_token", ""));
+        const auto text = [&d](const char* name) { return QString::fromStdString(d.value(name, "")); };
+        const auto plain = [&](const char* name) { return service->decrypt(text(name), key); };
+        QCOMPARE(text("isdraft"), QString("false"));
+        QCOMPARE(plain("userid"), userId);
+        QCOMPARE(text("grivienceRelatedfor"), QString("1"));
+        QCOMPARE(text("loadGrivienceAs"), QString("1"));
+        QCOMPARE(plain("informerfirstname"), QString("Asha"));
+        QCOMPARE(plain("informeremail"), QString("asha.flow@example.in"));
+        QCOMPARE(plain("victimfirstname"), QString("Meera"));
+        QCOMPARE(plain("victimfathername"), QString("Ramesh"));
+        QCOMPARE(text("victimgender"), QString("female"));
+        QCOMPARE(plain("victimmobile"), QString("9123456780"));
+        QCOMPARE(plain("victimaddress"), QString("12 MG Road, Shivajinagar"));
+        QCOMPARE(text("victimstate"), QString("27"));
+        QCOMPARE(text("victimdistrict"), QString("490"));
+        QCOMPARE(text("victimtaluka"), QString("4201"));
+        QCOMPARE(text("victimpincode"), QString("411001"));
+        QCOMPARE(text("griviecenature"), QString("2,4"));
+        QCOMPARE(text("griviecedescription"), QString("Threatened at home\nand online"));
+        QCOMPARE(d.value("isRegisterFIR", -1), 1);
+        QCOMPARE(text("firno"), QString("FIR-42"));
+        QCOMPARE(text("firdateandtime"), QString("12-03-2021 09:30"));
+        QCOMPARE(d.value("issanctionno", -1), 0);
+        QCOMPARE(text("sanctionamount"), QString());
+        QCOMPARE(text("datetimeooffence"), QString());
+        QCOMPARE(d.value("placeofoffence", -1), 1);
+        QCOMPARE(text("fir_victim_state"), QString());
+        QCOMPARE(text("nearestpolicestation"), QString("7001"));
+        QCOMPARE(text("removeFiles"), QString());
+
+        const devservice::MultipartPart* photo = part(*request, "document[0]");
+        const devservice::MultipartPart* report = part(*request, "document[1]");
+        QVERIFY(photo && report);
+        QVERIFY(QString::fromStdString(photo->filename).endsWith(".png"));
+        QCOMPARE(QString::fromStdString(report->filename), QString("report.pdf"));
+        QCOMPARE(QByteArray::fromStdString(photo->content), pngBytes);
+        QCOMPARE(QByteArray::fromStdString(report->content), pdfBytes);
+
+        QVERIFY2(copiesLeft().isEmpty(), qPrintable(copiesLeft().join(", ")));
+        QFile png(original("photo.png"));
+        QVERIFY(png.open(QIODevice::ReadOnly));
+        QCOMPARE(png.readAll(), pngBytes);
+        QVERIFY(QFile::exists(original("report.pdf")));
+    }
+
+    void draftWithDocumentsReopensAndRemovesAStoredFile()
+    {
+        fillFirstFourSteps();
+        fillAddress();
+        fillDetails();
+        attachPngAndPdf();
+        AlertPresenter::setNextAnswer("Ok");
+        AlertPresenter::setNextAnswer("OK");
+        wizard->tapDraft();
+        QTRY_VERIFY_WITH_TIMEOUT(!container(), 10000);
+        QVERIFY(copiesLeft().isEmpty());
+        const auto drafts = service->server().complaints().forUser(userId.toStdString());
+        QCOMPARE(drafts.size(), size_t(1));
+        QCOMPARE(drafts.front().files.size(), size_t(2));
+
+        // As the grievance list's detail screen does: fetch the record, open a wizard on it.
+        GrievancePreviewWebServiceModel preview;
+        preview.id = QString::fromStdString(drafts.front().id);
+        std::shared_ptr<GrievanceDetailsModel> record;
+        QObject context;
+        preview.getComplaintDetails(&context, [&](const std::shared_ptr<GrievanceDetailsModel>& r) { record = r; });
+        QTRY_VERIFY(record);
+        wizard->close();
+        wizard = std::make_unique<WizardTestApp>();
+        wizard->open(*record);
+        next(1);
+        next(2);
+        next(3);
+        auto* address = stepAt<VictimResidentialAddressViewController>(4);
+        next(4);
+        QCOMPARE(address->tvTextAddress->text(), QString("12 MG Road, Shivajinagar"));
+        QCOMPARE(address->lblValueState->text(), QString("Maharashtra"));
+        QCOMPARE(address->lblValuePincode->text(), QString("411001"));
+        next(5);
+        GrievanceDetailsViewController* step = details();
+        QCOMPARE(step->tvDescribeTheProblem->text(), QString("Threatened at home\nand online"));
+        QCOMPARE(step->tfFIRNo->text(), QString("FIR-42"));
+        QCOMPARE(step->lblNearestPoliceStation->text(), QString("Shivajinagar Police Station"));
+        const QList<DocumentView*> rows = step->documentRows();
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.at(1)->lblDocumentName->text(), QString("report.pdf"));
+        // The stored file's size comes from the service in the background.
+        QTRY_COMPARE(rows.at(1)->lblDocumentSize->text(), DocumentRules::sizeText(pdfBytes.size()));
+        const QString storedName = step->grievanceDetailsWebserviceModel->documentModels.at(0).fileLastPathName;
+        QTest::mouseClick(rows.at(0)->btnClose, Qt::LeftButton);
+        QTRY_COMPARE(step->documentRows().size(), 1);
+        QCOMPARE(step->grievanceDetailsWebserviceModel->removeFiles, QStringList({storedName}));
+
+        AlertPresenter::setNextAnswer("Ok");
+        AlertPresenter::setNextAnswer("OK");
+        wizard->tapDraft();
+        QTRY_VERIFY_WITH_TIMEOUT(!container(), 10000);
+        QCOMPARE(service->decryptedField("grivience-registration", "grievance_data.removeFiles"), storedName);
+        const auto after = service->server().complaints().forUser(userId.toStdString());
+        QCOMPARE(after.front().files.size(), size_t(1));
+    }
+};
+
+QTEST_MAIN(TestRegistrationFlow)
+#include "tst_registrationflow.moc"
