@@ -90,9 +90,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("type");
-        QTest::newRow("dotted") << "report.final.pdf" << "report.final" << "pdf";
-        QTest::newRow("no dot") << "scan" << "scan" << "";
-        QTest::newRow("plain") << "photo.JPG" << "photo" << "JPG";
+        QTest::newRow("dotted") << "report.final.pdf"
+                                << "report.final"
+                                << "pdf";
+        QTest::newRow("no dot") << "scan"
+                                << "scan"
+                                << "";
+        QTest::newRow("plain") << "photo.JPG"
+                               << "photo"
+                               << "JPG";
     }
     void fileNames()
     {
