@@ -1,16 +1,25 @@
 #include "StepsTestHost.h"
 
+#include "../RegisterGrievanceScreens/DocumentTestSources.h"
 #include "Base/Clock.h"
 #include "Base/DeviceGlobals.h"
+#include "RegisterGrievance/StepTextView.h"
+#include "RegisterGrievance/Steps/DocumentView.h"
+#include "RegisterGrievance/Steps/GrievanceDetailsViewController.h"
 #include "RegisterGrievance/Steps/VictimDetailsViewController.h"
 #include "RegisterGrievance/Steps/VictimIdentificationViewController.h"
+#include "RegisterGrievance/Steps/VictimResidentialAddressViewController.h"
 #include "Screenshot.h"
 #include "UI/DatePickerViewController.h"
 #include "UI/LocalizedButton.h"
 #include "UI/RaisePlaceholder.h"
+#include "UI/TablePickerViewController.h"
 #include "support/DevServiceFixture.h"
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace StepsTestHost;
@@ -125,6 +134,88 @@ private slots:
         QTest::mouseClick(StringPickerViewController::shared().btnCancel(), Qt::LeftButton);
         QTRY_VERIFY(!StringPickerViewController::shared().vc());
         save(QStringLiteral("victim_identification_filled"));
+    }
+
+    void addressAndDetails_data() { steps_data(); }
+    void addressAndDetails()
+    {
+        DocumentTestSources sources;
+        QPointer<RegisterGrievanceContainerViewController> wizard;
+        auto* address = openWizardOn<VictimResidentialAddressViewController>(wizard, 4, LodgingGrievanceFor::informer);
+        QVERIFY(address);
+        QTRY_VERIFY(address->apiCallingCount == 0);
+        save(QStringLiteral("residential_address_empty"));
+        QTest::mouseClick(wizard->btnNextOrSubmit, Qt::LeftButton);
+        QTRY_VERIFY(DropDownBanner::current());
+        save(QStringLiteral("residential_address_banner"));
+        dismissBanner();
+        address->tvTextAddress->setFocus();
+        QTest::keyClicks(address->tvTextAddress, QStringLiteral("Flat 12, Sai Residency, Baner Road"));
+        QVERIFY(pickRow(address->btnState, 1));
+        QTRY_VERIFY(address->apiCallingCount == 0);
+        QVERIFY(pickRow(address->btnDistrict, 1));
+        QTRY_VERIFY(address->apiCallingCount == 0);
+        QVERIFY(pickRow(address->btnTaluka, 1));
+        QTest::mouseClick(address->btnPincode, Qt::LeftButton);
+        QTRY_VERIFY(StringPickerViewController::shared().btnDone() &&
+                    StringPickerViewController::shared().btnDone()->isVisible());
+        save(QStringLiteral("residential_address_picker"));
+        QTest::mouseClick(StringPickerViewController::shared().btnCancel(), Qt::LeftButton);
+        QTRY_VERIFY(!StringPickerViewController::shared().vc());
+        QVERIFY(pickRow(address->btnPincode, 1));
+        save(QStringLiteral("residential_address_filled"));
+
+        QTest::mouseClick(wizard->btnNextOrSubmit, Qt::LeftButton);
+        auto* details = qobject_cast<GrievanceDetailsViewController*>(wizard->tabControllers.value(5));
+        QTRY_VERIFY(details && details->isVisible());
+        QTRY_VERIFY(details->apiCallingCount == 0);
+        save(QStringLiteral("grievance_details_empty"));
+        QTest::mouseClick(wizard->btnNextOrSubmit, Qt::LeftButton);
+        QTRY_VERIFY(DropDownBanner::current());
+        save(QStringLiteral("grievance_details_banner"));
+        dismissBanner();
+
+        QTest::mouseClick(details->btnNatureOfGrievance, Qt::LeftButton);
+        TablePickerViewController* picker = nullptr;
+        QTRY_VERIFY((picker = details->window()->findChild<TablePickerViewController*>()) != nullptr);
+        QTRY_VERIFY(picker->doneBtn && picker->doneBtn->isVisible());
+        picker->togglePickerSelection(QStringLiteral("2"));
+        picker->togglePickerSelection(QStringLiteral("6"));
+        save(QStringLiteral("grievance_details_nature_picker"));
+        QTest::mouseClick(picker->doneBtn, Qt::LeftButton);
+        QTRY_VERIFY(!details->window()->findChild<TablePickerViewController*>());
+        details->tvDescribeTheProblem->setFocus();
+        QTest::keyClicks(details->tvDescribeTheProblem, QStringLiteral("The police did not register my complaint."));
+        details->tfFIRNo->setFocus();
+        QTest::keyClicks(details->tfFIRNo, QStringLiteral("FIR/0042/2024"));
+        details->temp_selectedDate = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
+        details->applyPickedDateTime(details->lblFIRDate, QDateTime(QDate(2024, 6, 1), QTime(9, 30)), QDateTime());
+        QTest::mouseClick(details->sanctionNo.btnYes, Qt::LeftButton);
+        details->tfSanctionAmount->setFocus();
+        QTest::keyClicks(details->tfSanctionAmount, QStringLiteral("25000"));
+        QVERIFY(pickRow(details->btnNearestPoliceStation, 1));
+        save(QStringLiteral("grievance_details_filled"));
+
+        QTemporaryDir dir;
+        QFile pdf(dir.filePath(QStringLiteral("fir-copy.pdf")));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write(QByteArray(150000, 'x'));
+        pdf.close();
+        QImage photo(800, 600, QImage::Format_RGB32);
+        photo.fill(QColor(90, 140, 200));
+        QVERIFY(photo.save(dir.filePath(QStringLiteral("injury.jpg")), "JPG"));
+        sources.next = {QImage(), pdf.fileName(), QString()};
+        details->presentPicker(2, nullptr);
+        sources.next = {QImage(), dir.filePath(QStringLiteral("injury.jpg")), QString()};
+        details->presentPicker(1, nullptr);
+        sources.next = {photo, QString(), QString()};
+        sources.camera = true;
+        details->presentPicker(0, nullptr);
+        QCOMPARE(details->documentRows().size(), 3);
+        QTest::qWait(100);
+        details->scrlView->ensureWidgetVisible(details->documentRows().last());
+        QTest::qWait(50);
+        save(QStringLiteral("grievance_details_documents"));
     }
 
     void victimLodging_data() { steps_data(); }

@@ -332,6 +332,7 @@ void GrievanceDetailsViewController::setupScreen()
 
 void GrievanceDetailsViewController::setupShadows()
 {
+    FormStyle::styleCard(viewShadow);
     auto* tile = static_cast<GradientView*>(viewUploadDocument);
     tile->setColors({UIColor::customBlue()});
     tile->setCornerRadius(16);
@@ -354,7 +355,10 @@ void GrievanceDetailsViewController::setupLabels()
 {
     for (LocalizedLabel* label : std::as_const(lblTitles)) {
         StepForm::styleCaption(label);
-        label->setWordWrap(true);
+        // Field captions keep one line; only the questions may wrap.
+        const bool question = label == registeredFIR.caption || label == sanctionNo.caption ||
+                              label == placeOfOffenceVictimAddress.caption;
+        label->setWordWrap(question);
     }
     for (LocalizedLabel* label : std::as_const(lblAsterisks)) {
         StepForm::styleAsterisk(label);
@@ -386,11 +390,13 @@ void GrievanceDetailsViewController::setupImages()
 {
     for (QLabel* arrow : std::as_const(imgDropdowns)) {
         increaseHeightConstraintsOnPad(arrow, 20);
-        arrow->setPixmap(ImageAssets::pixmap(QStringLiteral("ic_down_arrow"), arrow->size()));
+        const int side = std::min(arrow->width(), arrow->height());
+        arrow->setPixmap(ImageAssets::pixmap(QStringLiteral("ic_down_arrow"), QSize(side, side)));
     }
     for (QLabel* calendar : std::as_const(imgCalendars)) {
         increaseHeightConstraintsOnPad(calendar, 20);
-        calendar->setPixmap(ImageAssets::pixmap(QStringLiteral("ic_calendar"), calendar->size()));
+        const int side = std::min(calendar->width(), calendar->height());
+        calendar->setPixmap(ImageAssets::pixmap(QStringLiteral("ic_calendar"), QSize(side, side)));
     }
     for (QLabel* mark : std::as_const(imgViewCheck)) {
         const bool question =
@@ -450,6 +456,7 @@ void GrievanceDetailsViewController::applyPickedDateTime(QLabel* label, const QD
     const QString format = label == lblFIRDate ? QStringLiteral("HH:mm") : QStringLiteral("HH:mm:ss");
     label->setText(DateConverter::stringFromDate(combined, QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') +
                    DateConverter::stringFromDate(combined, format));
+    showMark(label == lblFIRDate ? imgViewCheckFIRDate : imgViewCheckDateAndTimeOfOffence, true);
 }
 
 void GrievanceDetailsViewController::applySanctionDate(const QDateTime& date)

@@ -113,13 +113,15 @@ void VictimResidentialAddressViewController::viewDidLoad()
 
 void VictimResidentialAddressViewController::setupShadow()
 {
-    // The step card carries the shadow and the rounded face already.
+    FormStyle::styleCard(viewShadow);
 }
 
 void VictimResidentialAddressViewController::setupLabels()
 {
-    for (LocalizedLabel* label : std::as_const(lblTitles))
+    for (LocalizedLabel* label : std::as_const(lblTitles)) {
         StepForm::styleCaption(label);
+        label->setWordWrap(false);
+    }
     for (LocalizedLabel* label : std::as_const(lblAsterisks))
         StepForm::styleAsterisk(label);
     for (QLabel* label : std::as_const(lblValues)) {
