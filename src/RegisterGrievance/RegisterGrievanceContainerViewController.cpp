@@ -392,11 +392,12 @@ void RegisterGrievanceContainerViewController::nextOrSubmit()
 bool RegisterGrievanceContainerViewController::checkEveryStep()
 {
     // A submitted grievance can no longer be edited: a gap found after sending would stay.
+    // A step never shown holds what a reopened grievance brought and has no form to check.
     for (int tab = 0; tab < int(tabControllers.size()); ++tab) {
         if (tab == 1 && lodgingType() == LodgingGrievanceFor::victim)
             continue;
         ValidationProtocol* step = formStep(tab);
-        if (!step || storeStep(step))
+        if (!step || !tabControllers.at(tab)->isViewLoaded() || storeStep(step))
             continue;
         removeCurrentStep();
         selectedTab = tab;

@@ -267,7 +267,7 @@ private slots:
         preview.id = QString::fromStdString(drafts.front().id);
         std::shared_ptr<GrievanceDetailsModel> record;
         QObject context;
-        preview.getComplaintDetails(&context, [&](const std::shared_ptr<GrievanceDetailsModel>& r) { record = r; });
+        preview.getComplaintDetails(&context, [&](const ComplaintDetailsResult& r) { record = r.record; });
         QTRY_VERIFY(record);
         wizard->close();
         wizard = std::make_unique<WizardTestApp>();
@@ -282,6 +282,7 @@ private slots:
         QCOMPARE(address->lblValuePincode->text(), QString("411001"));
         next(5);
         GrievanceDetailsViewController* step = details();
+        QTRY_VERIFY(step->apiCallingCount == 0);
         QCOMPARE(step->tvDescribeTheProblem->text(), QString("Threatened at home\nand online"));
         QCOMPARE(step->tfFIRNo->text(), QString("FIR-42"));
         QCOMPARE(step->lblNearestPoliceStation->text(), QString("Shivajinagar Police Station"));
