@@ -25,16 +25,22 @@ QHash<QString, QColor>& cache()
     return colors;
 }
 
-std::optional<QColor> readAsset(const QString& assetName)
+std::optional<QJsonObject> readObject(const QString& fileName)
 {
-    QFile file(Bundle::path(QStringLiteral("Colors/%1.json").arg(assetName)));
+    QFile file(Bundle::path(QStringLiteral("Colors/%1.json").arg(fileName)));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
-    const QJsonObject object = doc.object();
+    if (!doc.isObject())
+        return std::nullopt;
+    return doc.object();
+}
+
+std::optional<QColor> readColor(const QJsonObject& object)
+{
     const QString hex = object.value(QStringLiteral("hex")).toString().trimmed();
     const QColor color(hex);
-    if (!doc.isObject() || !hex.startsWith(u'#') || hex.size() != 7 || !color.isValid())
+    if (!hex.startsWith(u'#') || hex.size() != 7 || !color.isValid())
         return std::nullopt;
     QColor result = color;
     const QJsonValue alpha = object.value(QStringLiteral("alpha"));
@@ -44,6 +50,23 @@ std::optional<QColor> readAsset(const QString& assetName)
         result.setAlphaF(float(alpha.toDouble()));
     }
     return result;
+}
+
+// "<name>.json" holds one colour. Names that differ only by case share one file, named in
+// lower case, that holds each of them under its own name: two files would clash on a file
+// system that ignores case.
+std::optional<QColor> readAsset(const QString& assetName)
+{
+    for (const QString& fileName : {assetName, assetName.toLower()}) {
+        const std::optional<QJsonObject> object = readObject(fileName);
+        if (!object)
+            continue;
+        if (object->contains(QStringLiteral("hex")))
+            return readColor(*object);
+        const QJsonValue entry = object->value(assetName);
+        return entry.isObject() ? readColor(entry.toObject()) : std::nullopt;
+    }
+    return std::nullopt;
 }
 
 int characterCount(const QString& text)

@@ -131,6 +131,33 @@ private slots:
         QCOMPARE(UIColor::customBlue(), QColor(0x41, 0x91, 0xF3));
     }
 
+    void namesDifferingByCaseShareOneFile_data()
+    {
+        QTest::addColumn<QString>("asset");
+        QTest::addColumn<QColor>("expected");
+        const QColor fallback(1, 2, 3);
+        QTest::newRow("first name") << "Accent" << QColor(0x11, 0x22, 0x33);
+        QTest::newRow("second name") << "accent" << QColor(0x44, 0x55, 0x66);
+        QTest::newRow("name the file lacks") << "ACCENT" << fallback;
+        QTest::newRow("entry that is no colour") << "aCCENT" << fallback;
+    }
+    void namesDifferingByCaseShareOneFile()
+    {
+        QFETCH(QString, asset);
+        QFETCH(QColor, expected);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("Colors"));
+        QFile shared(dir.filePath("Colors/accent.json"));
+        QVERIFY(shared.open(QIODevice::WriteOnly));
+        shared.write("{\"Accent\": {\"hex\": \"#112233\"}, \"accent\": {\"hex\": \"#445566\", \"alpha\": 1.0}, "
+                     "\"aCCENT\": 7}");
+        shared.close();
+        BundleRedirect redirect(dir.path());
+        if (expected == QColor(1, 2, 3))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Colour asset \"" + asset + "\""));
+        QCOMPARE(UIColor::named(asset, QColor(1, 2, 3)), expected);
+    }
+
     void deviceStep_data()
     {
         QTest::addColumn<DeviceInfo>("device");
