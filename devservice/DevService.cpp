@@ -14,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -469,11 +470,17 @@ void Server::Impl::routes()
                  res.status = 404;
                  return;
              }
-             auto file = std::make_shared<std::ifstream>(*path, std::ios::binary);
              std::error_code ec;
-             const auto size = static_cast<size_t>(std::filesystem::file_size(*path, ec));
+             const std::uintmax_t size = std::filesystem::file_size(*path, ec);
+             auto file = std::make_shared<std::ifstream>(*path, std::ios::binary);
+             // Removed or made unreadable since it was found: answer so, rather than promise
+             // a length the failed size call made up.
+             if (ec || !*file) {
+                 res.status = ec == std::errc::no_such_file_or_directory ? 404 : 500;
+                 return;
+             }
              res.set_header("X-Content-Type-Options", "nosniff");
-             res.set_content_provider(size, ComplaintEndpoints::contentTypeFor(req.matches[2]),
+             res.set_content_provider(static_cast<size_t>(size), ComplaintEndpoints::contentTypeFor(req.matches[2]),
                                       [file](size_t offset, size_t length, httplib::DataSink& sink) {
                                           std::vector<char> buffer(std::min<size_t>(length, 64 * 1024));
                                           file->seekg(static_cast<std::streamoff>(offset));

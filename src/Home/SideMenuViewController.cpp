@@ -13,6 +13,7 @@
 #include "Home/SideMenuTblViewDelegateDataSource.h"
 #include "Home/WebViewViewController.h"
 #include "Login/LoginViewController.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/NavigationController.h"
 #include "Platform/TableView.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
@@ -20,12 +21,12 @@
 #include "UI/AppStoryboard.h"
 #include "UI/Global.h"
 #include "UI/GradientView.h"
-#include "UI/ImageAssets.h"
 #include "UI/ShowAlert.h"
 #include "UI/UICustomNavigationController.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -240,7 +241,10 @@ void SideMenuViewController::act(const QString& id)
                   localizedString(QStringLiteral("Are you sure you want to logout?")), AlertStyle::alert, navigation,
                   {localizedString(QStringLiteral("No")), localizedString(QStringLiteral("Yes"))},
                   {AlertActionStyle::destructive, AlertActionStyle::defaultStyle},
-                  {{}, [this](const AlertAction&) { performLogout(); }});
+                  {{}, [menu = QPointer<SideMenuViewController>(this)](const AlertAction&) {
+                       if (menu)
+                           menu->performLogout();
+                   }});
     } else {
         popToLoginScreen();
     }
