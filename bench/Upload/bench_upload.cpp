@@ -19,7 +19,6 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QUrl>
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -95,10 +94,9 @@ Run uploadWithApp(const QString& url, const QString& path, devservice::Server* s
 {
     if (server)
         server->clearRequests();
-    DocumentModel document;
-    document.url = QUrl::fromLocalFile(path);
-    document.title = QStringLiteral("large");
-    document.type = QStringLiteral("bin");
+    UploadPart document;
+    document.filePath = path;
+    document.fileName = QStringLiteral("large.bin");
     document.key = QStringLiteral("document[0]");
     document.mimeType = QStringLiteral("application/octet-stream");
     const QVariantMap params{{QStringLiteral("grievance_data"), QVariantMap{{QStringLiteral("language"), "default"}}}};

@@ -1,7 +1,9 @@
 #include "App/AppDelegate.h"
 
 #include "App/LaunchSequence.h"
+#include "App/SceneDelegate.h"
 #include "App/Window.h"
+#include "Platform/WindowLookup.h"
 
 #include <QPointer>
 
@@ -11,6 +13,19 @@ QPointer<AppDelegate>& currentRef()
     static QPointer<AppDelegate> delegate;
     return delegate;
 }
+
+// The app's window for the layers below that must reach it without knowing start-up: the
+// connected scene's window comes first, then the delegate's.
+ViewController* appRootViewController()
+{
+    if (SceneDelegate* scene = sceneDelegate(); scene && scene->window() && scene->window()->rootViewController())
+        return scene->window()->rootViewController();
+    if (AppDelegate* app = AppDelegate::current(); app && app->window())
+        return app->window()->rootViewController();
+    return nullptr;
+}
+
+const bool appRootInstalled = (WindowLookup::setAppRootProvider(&appRootViewController), true);
 } // namespace
 
 AppDelegate::AppDelegate()

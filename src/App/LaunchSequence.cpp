@@ -13,6 +13,7 @@
 #include "Platform/SideMenuManager.h"
 #include "Platform/SideMenuNavigationController.h"
 #include "UI/AppStoryboard.h"
+#include "UI/Global.h"
 #include "UI/UICustomNavigationController.h"
 
 #include <QThread>
@@ -51,7 +52,8 @@ const QStringList& LaunchSequence::lastRunSteps()
 void LaunchSequence::installBanner()
 {
     BannerPresenter::setHandler([](const BannerMessage& message) {
-        DropDownBanner::showMessage(message.title, message.subtitle, message.imageName, message.background);
+        DropDownBanner::showMessage(message.title, message.subtitle, message.imageName,
+                                    Global::bannerBackground(message));
     });
 }
 

@@ -29,6 +29,14 @@ void show(const BannerMessage& message)
         handlerRef()(message);
 }
 
+void show(BannerKind kind, const QString& message)
+{
+    BannerMessage banner;
+    banner.subtitle = message;
+    banner.kind = kind;
+    show(banner);
+}
+
 const QList<BannerMessage>& history()
 {
     return historyRef();

@@ -1,7 +1,6 @@
 #include "Base/UserModel.h"
 
 #include "Base/BannerPresenter.h"
-#include "Base/ColorPalette.h"
 #include "Base/Converters.h"
 #include "Base/CredentialStore.h"
 #include "Base/Localization.h"
@@ -108,9 +107,8 @@ bool UserModel::isProfileComplete()
     const UserModel user = loadUserDetail();
     for (const QString* value : {&user.firstname, &user.lastname, &user.email, &user.mobileNo}) {
         if (value->trimmed().isEmpty()) {
-            BannerPresenter::show({QString(),
-                                   localizedString("Please complete your profile for Grievance Registration"),
-                                   QString(), UIColor::customSignUpDarkPurpleGradient()});
+            BannerPresenter::show(BannerKind::validation,
+                                  localizedString("Please complete your profile for Grievance Registration"));
             return false;
         }
     }

@@ -36,8 +36,9 @@ void DashboardTabViewController::viewDidLoad()
 void DashboardTabViewController::setupTabBar()
 {
     TabBarCustomParam param;
-    param.viewControllers = {instantiateFromStoryboard<DashboardViewController>(AppStoryboard::dashboard),
-                             instantiateFromStoryboard<ProfileViewController>(AppStoryboard::profile)};
+    auto* profile = instantiateFromStoryboard<ProfileViewController>(AppStoryboard::profile);
+    connect(profile, &ProfileViewController::homeTabRequested, this, [this] { switchToTab(homeTab); });
+    param.viewControllers = {instantiateFromStoryboard<DashboardViewController>(AppStoryboard::dashboard), profile};
     param.tabData = {TabBarModel(localizedString(QStringLiteral("Home")), QStringLiteral("ic_home"), {}, {}),
                      TabBarModel(localizedString(QStringLiteral("Profile")), QStringLiteral("ic_user"), {}, {})};
     param.equalWidth = true;

@@ -10,17 +10,16 @@
 #include "Base/UserDefaults.h"
 #include "Base/UserModel.h"
 #include "Base/UserPreferences.h"
-#include "Home/DashboardTabViewController.h"
 #include "Login/Core/LoginChecks.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/KeyboardManager.h"
 #include "Platform/NavigationController.h"
 #include "UI/AppStoryboard.h"
 #include "UI/FormStyle.h"
 #include "UI/Global.h"
 #include "UI/GradientView.h"
-#include "UI/ImageAssets.h"
 #include "UI/LocalizedButton.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
@@ -610,7 +609,8 @@ void LoginViewController::pushDashboard(bool animated)
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    navigation->push(instantiateFromStoryboard<DashboardTabViewController>(AppStoryboard::dashboardTab), animated);
+    navigation->push(
+        instantiateViewController(AppStoryboard::dashboardTab, QStringLiteral("DashboardTabViewController")), animated);
 }
 
 void LoginViewController::undoOTPState()

@@ -9,10 +9,10 @@
 #include "Base/Localization.h"
 #include "Base/NotificationCenter.h"
 #include "Base/UserModel.h"
-#include "Home/DashboardTabViewController.h"
 #include "Login/Core/LoginChecks.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/KeyboardManager.h"
 #include "UI/AppStoryboard.h"
 #include "UI/CustomActivityIndicator.h"
@@ -20,7 +20,7 @@
 #include "UI/Global.h"
 #include "UI/GradientView.h"
 #include "UI/HeaderView.h"
-#include "UI/ImageAssets.h"
+#include "UI/HeaderViewController.h"
 #include "UI/LocalizedButton.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
@@ -56,9 +56,9 @@ QString trimmedOfSpacesAndTabs(const QString& text)
     return text.mid(start, end - start);
 }
 
-DashboardTabViewController* dashboardOf(ViewController* screen)
+HeaderViewController* hostOf(ViewController* screen)
 {
-    return dynamic_cast<DashboardTabViewController*>(screen->parentViewController());
+    return qobject_cast<HeaderViewController*>(screen->parentViewController());
 }
 
 } // namespace
@@ -342,8 +342,8 @@ void ProfileViewController::fillFromStoredUser()
 void ProfileViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
-    if (DashboardTabViewController* dashboard = dashboardOf(this))
-        dashboard->viewHeader->lblHeaderTitle->setText(localizedString(QStringLiteral("Profile")));
+    if (HeaderViewController* host = hostOf(this))
+        host->viewHeader->lblHeaderTitle->setText(localizedString(QStringLiteral("Profile")));
 }
 
 void ProfileViewController::btnGenderTapped()
@@ -497,14 +497,7 @@ void ProfileViewController::userDetailReceived(const std::optional<GetUserDetail
 
 void ProfileViewController::showHomeTab()
 {
-    DashboardTabViewController* dashboard = dashboardOf(this);
-    if (!dashboard || !dashboard->tabVC)
-        return;
-    CustomTabBarController* tabs = dashboard->tabVC;
-    tabs->removeSelectedController();
-    tabs->customParam.selectedControllerIndex = 0;
-    tabs->addSelectedController();
-    tabs->refreshTabSelection();
+    emit homeTabRequested();
 }
 
 bool ProfileViewController::textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,

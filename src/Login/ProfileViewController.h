@@ -80,6 +80,10 @@ public:
     bool textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
                                             const QString& replacementString) override;
 
+signals:
+    // Asks the screen hosting the profile as a tab to go back to its home tab.
+    void homeTabRequested();
+
 public slots:
     void btnGenderTapped();
     void btnSaveTapped();

@@ -72,10 +72,10 @@ std::optional<QByteArray> encodeImage(const QImage& image, bool png)
     return bytes;
 }
 
-QString describeDocuments(const QList<DocumentModel>& documents)
+QString describeParts(const QList<UploadPart>& parts)
 {
     QString text;
-    QDebug(&text).nospace().noquote() << documents;
+    QDebug(&text).nospace().noquote() << parts;
     return text;
 }
 
@@ -144,13 +144,13 @@ void WShandler::request(const QString& url, const QVariantMap& params, QObject* 
     send(manager_->post(request, body), url, context, std::move(completion));
 }
 
-void WShandler::upload(const QString& url, const QVariantMap& params, const QList<DocumentModel>& documents,
+void WShandler::upload(const QString& url, const QVariantMap& params, const QList<UploadPart>& uploads,
                        QObject* context, Completion completion)
 {
     QVariantMap failure;
     int failureStatus = unknownError;
     std::optional<std::vector<CurlUploader::Part>> parts =
-        buildMultipartBody(params, documents, &failure, &failureStatus);
+        buildMultipartBody(params, uploads, &failure, &failureStatus);
     if (!parts) {
         logValues(QStringLiteral("Error(") + url + QStringLiteral("): ") + Log::describe(failure));
         deliverLater(failure, failureStatus, context, std::move(completion));
@@ -287,14 +287,9 @@ int WShandler::failureCode(QNetworkReply::NetworkError error)
 
 void WShandler::handleError(const QString& url, const Failure& failure, const Completion& completion) const
 {
+    Q_UNUSED(url);
     if (failure.body) {
-        bool ok = false;
-        const QVariant json = Json::parse(*failure.body, &ok);
-        if (ok && json.typeId() == QMetaType::QVariantMap) {
-            logValues(QStringLiteral("Error(") + url + QStringLiteral("): ") + Log::describe(json));
-            completion(json.toMap(), failure.code);
-            return;
-        }
+        // A body reaches here only once Json has refused it: nothing in it can be read.
         const QString text = lookedUp(QStringLiteral("Something strange happened"));
         completion(errorReply(text), failure.code);
         logValues(text);
@@ -344,7 +339,7 @@ QString WShandler::sanitizedPartFileName(const QString& name)
 }
 
 std::optional<std::vector<CurlUploader::Part>> WShandler::buildMultipartBody(const QVariantMap& params,
-                                                                             const QList<DocumentModel>& documents,
+                                                                             const QList<UploadPart>& uploads,
                                                                              QVariantMap* failure,
                                                                              int* failureStatus) const
 {
@@ -355,41 +350,38 @@ std::optional<std::vector<CurlUploader::Part>> WShandler::buildMultipartBody(con
         part.data = formFieldText(it.value()).toUtf8();
         parts.push_back(std::move(part));
     }
-    if (!documents.isEmpty())
-        logValues(QStringLiteral("Documents - ") + describeDocuments(documents));
+    if (!uploads.isEmpty())
+        logValues(QStringLiteral("Documents - ") + describeParts(uploads));
 
     // A document that cannot be sent stops the whole upload: the caller must not
     // report a grievance as sent without it.
-    const auto unreadable = [&](const DocumentModel& document, int status) {
+    const auto unreadable = [&](const UploadPart& upload, int status) {
         *failure = errorReply(lookedUp(QStringLiteral("The document %1 could not be read. Please attach it again."))
-                                  .arg(document.fileName()));
+                                  .arg(upload.fileName));
         *failureStatus = status;
         return std::nullopt;
     };
-    for (const DocumentModel& document : documents) {
+    for (const UploadPart& upload : uploads) {
         CurlUploader::Part part;
-        part.name = headerSafe(document.key, false).toUtf8();
-        part.fileName = sanitizedPartFileName(document.fileName()).toUtf8();
-        part.contentType = headerSafe(document.mimeType.toLower(), false).toUtf8();
-        if (document.url.isEmpty()) {
-            if (document.document.typeId() != QMetaType::QImage)
-                continue; // nothing attached to send
-            const bool png = document.type.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
-            const auto bytes = encodeImage(document.document.value<QImage>(), png);
+        part.name = headerSafe(upload.key, false).toUtf8();
+        part.fileName = sanitizedPartFileName(upload.fileName).toUtf8();
+        part.contentType = headerSafe(upload.mimeType.toLower(), false).toUtf8();
+        if (upload.source != UploadPart::Source::file) {
+            const auto bytes = encodeImage(upload.image, upload.source == UploadPart::Source::pngImage);
             if (!bytes)
-                return unreadable(document, unknownError);
+                return unreadable(upload, unknownError);
             part.data = *bytes;
         } else {
-            const QFileInfo info(document.url.isLocalFile() ? document.url.toLocalFile() : QString());
-            if (!info.exists())
-                return unreadable(document, fileDoesNotExist);
+            const QFileInfo info(upload.filePath);
+            if (upload.filePath.isEmpty() || !info.exists())
+                return unreadable(upload, fileDoesNotExist);
             if (info.isDir())
-                return unreadable(document, fileIsDirectory);
+                return unreadable(upload, fileIsDirectory);
             // Opened now, streamed from disk while the request is sent; unbuffered,
             // as the transport reads in large blocks of its own.
             auto file = std::make_shared<QFile>(info.filePath());
             if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-                return unreadable(document, noPermissionsToReadFile);
+                return unreadable(upload, noPermissionsToReadFile);
             part.file = std::move(file);
         }
         parts.push_back(std::move(part));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Network/CurlUploader.h"
-#include "RegisterGrievance/Core/DocumentModel.h"
+#include "Network/UploadPart.h"
 
 #include <QByteArray>
 #include <QList>
@@ -56,7 +56,7 @@ public:
 
     // A null context binds the completion to the handler itself.
     void request(const QString& url, const QVariantMap& params, QObject* context, Completion completion);
-    void upload(const QString& url, const QVariantMap& params, const QList<DocumentModel>& documents, QObject* context,
+    void upload(const QString& url, const QVariantMap& params, const QList<UploadPart>& parts, QObject* context,
                 Completion completion);
 
     // A reply that could be read as JSON; no HTTP status (a non-HTTP reply) gives status 0.
@@ -98,7 +98,7 @@ private:
     // Builds the form; nothing (and the failure's reply and status set) when a
     // document cannot be read.
     std::optional<std::vector<CurlUploader::Part>> buildMultipartBody(const QVariantMap& params,
-                                                                      const QList<DocumentModel>& documents,
+                                                                      const QList<UploadPart>& parts,
                                                                       QVariantMap* failure, int* failureStatus) const;
 
     QNetworkAccessManager* manager_ = nullptr;

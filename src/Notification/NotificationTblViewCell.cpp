@@ -4,9 +4,9 @@
 #include "Base/DateConverter.h"
 #include "Base/FontPalette.h"
 #include "Notification/Core/NotificationModel.h"
+#include "Platform/ImageAssets.h"
 #include "UI/CardShadowView.h"
 #include "UI/GradientView.h"
-#include "UI/ImageAssets.h"
 #include "UI/LabelStyle.h"
 
 #include <QHBoxLayout>

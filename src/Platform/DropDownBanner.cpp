@@ -3,8 +3,8 @@
 #include "Base/ColorPalette.h"
 #include "Base/FontPalette.h"
 #include "Platform/AnimationSettings.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/WindowLookup.h"
-#include "UI/ImageAssets.h"
 
 #include <QEasingCurve>
 #include <QLabel>

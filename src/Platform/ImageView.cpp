@@ -1,6 +1,6 @@
 #include "Platform/ImageView.h"
 
-#include "UI/ImageAssets.h"
+#include "Platform/ImageAssets.h"
 
 #include <QPainter>
 

@@ -10,7 +10,24 @@ QPointer<QWidget>& keyWindowRef()
     static QPointer<QWidget> window;
     return window;
 }
+
+WindowLookup::AppRootProvider& appRootProviderRef()
+{
+    static WindowLookup::AppRootProvider provider;
+    return provider;
+}
 } // namespace
+
+void WindowLookup::setAppRootProvider(AppRootProvider provider)
+{
+    appRootProviderRef() = std::move(provider);
+}
+
+ViewController* WindowLookup::appRootViewController()
+{
+    const AppRootProvider& provider = appRootProviderRef();
+    return provider ? provider() : nullptr;
+}
 
 void WindowLookup::setKeyWindow(QWidget* window)
 {

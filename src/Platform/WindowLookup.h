@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class ViewController;
 
 // Finds the window that platform services show themselves on when no screen is named
@@ -18,4 +20,10 @@ public:
     static ViewController* rootViewController(QWidget* window = nullptr);
     // The screen on top of everything presented over that root.
     static ViewController* topPresentedViewController(QWidget* window = nullptr);
+
+    // The root screen of the app's own window, as start-up tells it (the connected scene's
+    // window, else the app delegate's); nullptr before start-up installs it or without a window.
+    using AppRootProvider = std::function<ViewController*()>;
+    static void setAppRootProvider(AppRootProvider provider);
+    static ViewController* appRootViewController();
 };

@@ -3,9 +3,9 @@
 #include "Base/ColorPalette.h"
 #include "Base/FontPalette.h"
 #include "Base/Localization.h"
+#include "Platform/ImageAssets.h"
 #include "UI/FormStyle.h"
 #include "UI/Global.h"
-#include "UI/ImageAssets.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
 

@@ -10,6 +10,7 @@
 #include "Base/Reachability.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/NavigationController.h"
 #include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
@@ -17,7 +18,6 @@
 #include "UI/ClassName.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/GradientView.h"
-#include "UI/ImageAssets.h"
 #include "UI/LabelStyle.h"
 #include "UI/ListDelegateDataSource.h"
 #include "UI/ListLoading.h"
@@ -203,8 +203,7 @@ void TrackGrievanceListViewController::loadGrievanceList()
     m_currentRunning = true;
     if (!Reachability::isReachable()) {
         replyArrived(ticket, showedIndicator, std::nullopt);
-        BannerPresenter::show(BannerMessage{QString(), localizedString(QStringLiteral("Internet Issue")), QString(),
-                                            UIColor::customSignUpDarkPurpleGradient()});
+        BannerPresenter::show(BannerKind::failure, localizedString(QStringLiteral("Internet Issue")));
         return;
     }
     WShandler::shared().request(

@@ -1,8 +1,8 @@
 #include "UI/ActionSheetTableViewController.h"
 
+#include "Platform/ImageAssets.h"
 #include "UI/ActionSheetTableViewCell.h"
 #include "UI/ActionSheetTableViewControllerDelegate.h"
-#include "UI/ImageAssets.h"
 
 #include <QLabel>
 #include <QTimer>

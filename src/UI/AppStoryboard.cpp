@@ -1,5 +1,7 @@
 #include "UI/AppStoryboard.h"
 
+#include "Platform/ViewController.h"
+
 #include <QHash>
 #include <QPair>
 #include <QtGlobal>
@@ -83,3 +85,14 @@ void wrongType(AppStoryboard storyboard, const QString& className)
 }
 
 } // namespace AppStoryboardCatalogue
+
+ViewController* instantiateViewController(AppStoryboard storyboard, const QString& className)
+{
+    QWidget* made = AppStoryboardCatalogue::instantiate(storyboard, className);
+    auto* screen = qobject_cast<ViewController*>(made);
+    if (!screen) {
+        delete made;
+        AppStoryboardCatalogue::wrongType(storyboard, className);
+    }
+    return screen;
+}

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <functional>
 
+class ViewController;
+
 // The screen catalogue. Screens build their views in code and register a factory
 // under (case, class name) in their own .cpp with REGISTER_SCREEN.
 enum class AppStoryboard : std::uint8_t {
@@ -48,6 +50,10 @@ bool contains(AppStoryboard storyboard, const QString& className);
 QWidget* instantiate(AppStoryboard storyboard, const QString& className);
 [[noreturn]] void wrongType(AppStoryboard storyboard, const QString& className);
 } // namespace AppStoryboardCatalogue
+
+// A screen by its class name, for code that opens a screen whose header lies above its own
+// (a shared header bar opening a feature's list); qFatal when it is no screen.
+ViewController* instantiateViewController(AppStoryboard storyboard, const QString& className);
 
 template <class T> T* instantiateFromStoryboard(AppStoryboard storyboard)
 {

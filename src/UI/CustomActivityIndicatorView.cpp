@@ -1,7 +1,7 @@
 #include "UI/CustomActivityIndicatorView.h"
 
 #include "Base/ColorPalette.h"
-#include "UI/ImageAssets.h"
+#include "Platform/ImageAssets.h"
 
 #include <QImage>
 #include <QPainter>

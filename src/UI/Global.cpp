@@ -1,16 +1,15 @@
 #include "UI/Global.h"
 
-#include "App/AppDelegate.h"
-#include "App/SceneDelegate.h"
-#include "App/Window.h"
 #include "Platform/SideMenuManager.h"
 #include "Platform/SideMenuNavigationController.h"
+#include "Platform/WindowLookup.h"
 #include "UI/UICustomNavigationController.h"
 
 #include <QPointer>
 
 #include "Base/BannerPresenter.h"
 #include "Base/Bundle.h"
+#include "Base/ColorPalette.h"
 #include "Base/Log.h"
 #include "Base/PlistReader.h"
 
@@ -22,7 +21,15 @@ Global& Global::shared()
 
 void Global::showBanner(const QString& title, const QString& subtitle, const QString& image, const QColor& background)
 {
-    BannerPresenter::show(BannerMessage{title, subtitle, image, background});
+    BannerPresenter::show(BannerMessage{title, subtitle, image, BannerKind::failure, background});
+}
+
+QColor Global::bannerBackground(const BannerMessage& message)
+{
+    if (message.background.isValid())
+        return message.background;
+    // Failures and what the user has to fix alike drop down in the app's purple.
+    return UIColor::customSignUpDarkPurpleGradient();
 }
 
 std::optional<QVariant> Global::readPlist(const QString& name)
@@ -39,14 +46,7 @@ std::optional<QVariant> Global::readPlist(const QString& name)
 
 UICustomNavigationController* Global::rootNavigationController()
 {
-    Window* window = nullptr;
-    if (SceneDelegate* scene = sceneDelegate())
-        window = scene->window();
-    else if (AppDelegate* app = AppDelegate::current())
-        window = app->window();
-    if (!window)
-        return nullptr;
-    return qobject_cast<UICustomNavigationController*>(window->rootViewController());
+    return qobject_cast<UICustomNavigationController*>(WindowLookup::appRootViewController());
 }
 
 void Global::presentSideMenu(ViewController* presenter)

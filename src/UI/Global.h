@@ -7,6 +7,7 @@
 
 #include <optional>
 
+struct BannerMessage;
 class UICustomNavigationController;
 class ViewController;
 
@@ -20,6 +21,8 @@ public:
     // The drop-down banner for 1.5 s; every caller passes no title and no image.
     static void showBanner(const QString& title, const QString& subtitle, const QString& image,
                            const QColor& background);
+    // The colour a banner drops down in: the one the message names, else the one of its kind.
+    static QColor bannerBackground(const BannerMessage& message);
     // The bundle's "<name>.plist". Absent when there is none (silently) or when it
     // cannot be read (with a log line).
     static std::optional<QVariant> readPlist(const QString& name);

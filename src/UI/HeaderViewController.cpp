@@ -5,13 +5,12 @@
 #include "Base/FontPalette.h"
 #include "Base/Localization.h"
 #include "Base/Log.h"
-#include "Notification/NotificationViewController.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationController.h"
 #include "Platform/NavigationItem.h"
 #include "UI/AppStoryboard.h"
 #include "UI/HeaderViewTextFieldDelegate.h"
-#include "UI/ImageAssets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -186,7 +185,8 @@ void HeaderViewController::btnNotificationTapped()
     NavigationController* nav = navigationController();
     if (!nav)
         return;
-    nav->push(instantiateFromStoryboard<NotificationViewController>(AppStoryboard::notification), true);
+    nav->push(instantiateViewController(AppStoryboard::notification, QStringLiteral("NotificationViewController")),
+              true);
 }
 
 void HeaderViewController::btnViewGuidelinesTapped()

@@ -3,7 +3,7 @@
 #include "Base/ColorPalette.h"
 #include "Base/FontPalette.h"
 #include "Base/Localization.h"
-#include "UI/ImageAssets.h"
+#include "Platform/ImageAssets.h"
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>

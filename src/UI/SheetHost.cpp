@@ -1,8 +1,5 @@
 #include "UI/SheetHost.h"
 
-#include "App/AppDelegate.h"
-#include "App/SceneDelegate.h"
-#include "App/Window.h"
 #include "Base/ColorPalette.h"
 #include "Platform/WindowLookup.h"
 #include "UI/SafeArea.h"
@@ -13,10 +10,8 @@
 
 ViewController* SheetHost::windowRootViewController()
 {
-    if (SceneDelegate* scene = sceneDelegate(); scene && scene->window() && scene->window()->rootViewController())
-        return scene->window()->rootViewController();
-    if (AppDelegate* app = AppDelegate::current(); app && app->window() && app->window()->rootViewController())
-        return app->window()->rootViewController();
+    if (ViewController* root = WindowLookup::appRootViewController())
+        return root;
     return WindowLookup::rootViewController();
 }
 

@@ -3,8 +3,8 @@
 #include "Base/DeviceGlobals.h"
 #include "Base/FontPalette.h"
 #include "Base/Localization.h"
+#include "Platform/ImageAssets.h"
 #include "UI/GradientView.h"
-#include "UI/ImageAssets.h"
 #include "UI/RefreshControl.h"
 #include "UI/UrlOpener.h"
 

@@ -1,7 +1,7 @@
 #include "UI/popupTblViewCell.h"
 
 #include "Base/ColorPalette.h"
-#include "UI/ImageAssets.h"
+#include "Platform/ImageAssets.h"
 #include "UI/SheetHost.h"
 
 #include <QHBoxLayout>

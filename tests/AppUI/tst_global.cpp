@@ -7,11 +7,11 @@
 #include "Base/Localization.h"
 #include "Base/Log.h"
 #include "Platform/AlertPresenter.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/SideMenuManager.h"
 #include "Platform/SideMenuNavigationController.h"
 #include "UI/AppStoryboard.h"
 #include "UI/Global.h"
-#include "UI/ImageAssets.h"
 #include "UI/ShowAlert.h"
 #include "UI/UICustomNavigationController.h"
 

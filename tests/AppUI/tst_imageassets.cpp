@@ -1,5 +1,5 @@
 #include "Base/Bundle.h"
-#include "UI/ImageAssets.h"
+#include "Platform/ImageAssets.h"
 
 #include <QApplication>
 #include <QDir>

@@ -208,7 +208,8 @@ private slots:
             QCOMPARE(service->requestCount("verify-otp"), 0);
         }
         QCOMPARE(lastBanner(), message);
-        QCOMPARE(BannerPresenter::history().last().background, UIColor::customSignUpDarkPurpleGradient());
+        QCOMPARE(Global::bannerBackground(BannerPresenter::history().last()),
+                 UIColor::customSignUpDarkPurpleGradient());
         QTRY_COMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
     }
 

@@ -256,7 +256,7 @@ private slots:
             QCOMPARE(banner.title, QString());
             QCOMPARE(banner.subtitle, QString("Please complete your profile for Grievance Registration"));
             QCOMPARE(banner.imageName, QString());
-            QCOMPARE(banner.background, UIColor::customSignUpDarkPurpleGradient());
+            QCOMPARE(banner.kind, BannerKind::validation);
         }
     }
 

@@ -2,6 +2,7 @@
 #include "Base/UserModel.h"
 #include "Base/UserPreferences.h"
 #include "Network/WShandler.h"
+#include "RegisterGrievance/Core/DocumentModel.h"
 #include "support/DevServiceFixture.h"
 
 #include <QDate>
@@ -78,7 +79,7 @@ class TestWShandler : public QObject {
     {
         QObject context;
         if (upload)
-            WShandler::shared().upload(target, params, documents, &context, recordInto(outcome));
+            WShandler::shared().upload(target, params, uploadParts(documents), &context, recordInto(outcome));
         else
             WShandler::shared().request(target, params, &context, recordInto(outcome));
         if (!QTest::qWaitFor([&] { return outcome.calls > 0; }, 15000))
@@ -500,7 +501,7 @@ private slots:
             QList<DocumentModel> documents;
             if (operation == 2)
                 documents << fileDocument(files.filePath("gone.pdf"), "gone", "pdf", "document[0]");
-            WShandler::shared().upload(url(kUploadEndpoint), formParams(), documents, context, completion);
+            WShandler::shared().upload(url(kUploadEndpoint), formParams(), uploadParts(documents), context, completion);
         }
         delete context;
         if (operation != 2)

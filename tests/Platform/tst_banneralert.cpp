@@ -75,8 +75,8 @@ void TestBannerAlert::cleanup()
 
 void TestBannerAlert::bannerShowsTheMessageOnTheWindow()
 {
-    BannerPresenter::show(BannerMessage{
-        {}, QStringLiteral("Please enter valid mobile number"), {}, UIColor::customSignUpDarkPurpleGradient()});
+    // As the core raises it: a kind and no colour; the UI picks the colour.
+    BannerPresenter::show(BannerKind::failure, QStringLiteral("Please enter valid mobile number"));
     DropDownBanner* banner = DropDownBanner::current();
     QVERIFY(banner);
     QCOMPARE(banner->parentWidget(), m_window.get());
@@ -153,7 +153,7 @@ void TestBannerAlert::bannerWithoutAWindowShowsNothing()
 {
     m_window.reset();
     BannerPresenter::clearHistory();
-    BannerPresenter::show(BannerMessage{{}, QStringLiteral("Internet Issue"), {}, Qt::darkBlue});
+    BannerPresenter::show(BannerMessage{{}, QStringLiteral("Internet Issue"), {}, BannerKind::failure, Qt::darkBlue});
     QCOMPARE(DropDownBanner::current(), nullptr);
     QCOMPARE(BannerPresenter::history().size(), 1);
 }

@@ -122,7 +122,8 @@ void TestStartup::launchRunsTheStepsInOrder()
     QVERIFY(!menu->isViewLoaded()); // its screen loads when the menu first shows
 
     // The banner of the core now drops down on the window.
-    BannerPresenter::show(BannerMessage{{}, QStringLiteral("Internet Issue"), {}, Qt::darkMagenta});
+    BannerPresenter::show(
+        BannerMessage{{}, QStringLiteral("Internet Issue"), {}, BannerKind::failure, Qt::darkMagenta});
     QVERIFY(DropDownBanner::current());
     QCOMPARE(DropDownBanner::current()->parentWidget(), window);
     DropDownBanner::current()->dismiss(false);

@@ -226,7 +226,7 @@ private slots:
         const QString expected = outcome == "refused" ? "Not now" : outcome == "500" ? "Server down" : "";
         QCOMPARE(banner.subtitle, expected);
         QCOMPARE(banner.title, QString());
-        QCOMPARE(banner.background, UIColor::customSignUpDarkPurpleGradient());
+        QCOMPARE(banner.kind, BannerKind::failure);
     }
 
     void documentListKeepsPatterns()

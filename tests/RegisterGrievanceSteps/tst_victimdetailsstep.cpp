@@ -2,10 +2,10 @@
 
 #include "Base/Clock.h"
 #include "Base/DateConverter.h"
+#include "Platform/ImageAssets.h"
 #include "RegisterGrievance/Core/VictimIdentificationWebserviceModel.h"
 #include "RegisterGrievance/Steps/VictimDetailsViewController.h"
 #include "UI/DatePickerViewController.h"
-#include "UI/ImageAssets.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
 #include "UI/UserInteraction.h"

@@ -1,7 +1,6 @@
 #include "Home/Core/DashboardWebserviceModel.h"
 
 #include "Base/BannerPresenter.h"
-#include "Base/ColorPalette.h"
 #include "Base/Converters.h"
 #include "Base/StringHelpers.h"
 #include "Base/UserModel.h"
@@ -30,6 +29,6 @@ void DashboardWebserviceModel::handleBannerListResponse(const QVariantMap& reply
     }
     const QString text =
         anyToString(reply.value(status == 200 ? QStringLiteral("message") : QStringLiteral("errormsg")));
-    BannerPresenter::show(BannerMessage{QString(), text, QString(), UIColor::customSignUpDarkPurpleGradient()});
+    BannerPresenter::show(BannerKind::failure, text);
     completion(std::nullopt);
 }

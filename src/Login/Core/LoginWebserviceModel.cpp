@@ -1,7 +1,6 @@
 #include "Login/Core/LoginWebserviceModel.h"
 
 #include "Base/BannerPresenter.h"
-#include "Base/ColorPalette.h"
 #include "Base/Converters.h"
 #include "Base/UserModel.h"
 #include "Network/EncryptionModel.h"
@@ -73,5 +72,5 @@ bool LoginWebserviceModel::isSuccess(const QVariantMap& reply, int status)
 void LoginWebserviceModel::showFailure(const QVariantMap& reply, int status)
 {
     const QString text = anyToString(reply.value(status == 200 ? "message" : "errormsg"));
-    BannerPresenter::show(BannerMessage{QString(), text, QString(), UIColor::customSignUpDarkPurpleGradient()});
+    BannerPresenter::show(BannerKind::failure, text);
 }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Base/Enums.h"
+#include "Base/ValidationProtocolModel.h"
 #include "Login/Core/GetUserDetailsResponseModel.h"
 #include "Login/Core/LoginGetOTPResponseModel.h"
 #include "Login/Core/LoginVerifyOTPResponseModel.h"
-#include "RegisterGrievance/Core/ValidationProtocolModel.h"
 
 #include <QObject>
 #include <QString>

@@ -1,13 +1,17 @@
 #pragma once
 
 #include "Base/Clock.h"
+#include "Network/UploadPart.h"
 
 #include <QDateTime>
 #include <QDebug>
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
+
+#include <optional>
 
 // One attachment of a grievance: a file on disk (url) or an image held in
 // memory (document), or a file already on the server (isEditModeOpen).
@@ -24,7 +28,12 @@ struct DocumentModel {
 
     // "title.type", the file name sent with the upload.
     QString fileName() const;
+    // What the upload sends for it; nothing when nothing is attached (no file, no picture).
+    std::optional<UploadPart> uploadPart() const;
 };
+
+// The parts of an upload, in order, leaving out attachments with nothing attached.
+QList<UploadPart> uploadParts(const QList<DocumentModel>& documents);
 
 Q_DECLARE_METATYPE(DocumentModel)
 

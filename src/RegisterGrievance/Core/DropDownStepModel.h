@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Base/DropDownResponseModel.h"
-#include "RegisterGrievance/Core/ValidationProtocolModel.h"
+#include "Base/ValidationProtocolModel.h"
 
 #include <QVariantMap>
 

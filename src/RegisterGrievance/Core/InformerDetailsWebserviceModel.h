@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RegisterGrievance/Core/ValidationProtocolModel.h"
+#include "Base/ValidationProtocolModel.h"
 
 #include <QString>
 

@@ -2,7 +2,6 @@
 
 #include "Base/AppConfig.h"
 #include "Base/BannerPresenter.h"
-#include "Base/ColorPalette.h"
 #include "Base/Converters.h"
 #include "Base/Localization.h"
 #include "Base/Reachability.h"
@@ -276,13 +275,12 @@ void RegisterGrievanceContainerWebserviceModel::submitRegistration(QObject* cont
     if (!Reachability::isReachable()) {
         if (whenOffline)
             whenOffline();
-        BannerPresenter::show(BannerMessage{QString(), localizedString(QStringLiteral("Internet Issue")), QString(),
-                                            UIColor::customSignUpDarkPurpleGradient()});
+        BannerPresenter::show(BannerKind::failure, localizedString(QStringLiteral("Internet Issue")));
         return;
     }
     const QString key = EncryptionModel::makeRequestKey();
     WShandler::shared().upload(apiBaseURL() + QStringLiteral("grivience-registration"), makeRegistrationParameters(key),
-                               registrationDocuments(), context,
+                               uploadParts(registrationDocuments()), context,
                                [completion = std::move(handleSubmitResponse)](const QVariantMap& reply, int status) {
                                    handleRegistrationResponse(reply, status, completion);
                                });

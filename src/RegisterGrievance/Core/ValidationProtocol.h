@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Base/ValidationProtocolModel.h"
 #include "RegisterGrievance/Core/RegisterGrievanceStepKind.h"
-#include "RegisterGrievance/Core/ValidationProtocolModel.h"
 
 #include <memory>
 

@@ -1,7 +1,6 @@
 #include "Track/Core/TrackGrievanceListWebserviceModel.h"
 
 #include "Base/BannerPresenter.h"
-#include "Base/ColorPalette.h"
 #include "Base/Converters.h"
 #include "Base/UserModel.h"
 #include "Network/EncryptionModel.h"
@@ -26,6 +25,6 @@ void TrackGrievanceListWebserviceModel::handleListResponse(const QVariantMap& re
     }
     const QString text =
         anyToString(reply.value(status == 200 ? QStringLiteral("message") : QStringLiteral("errormsg")));
-    BannerPresenter::show(BannerMessage{QString(), text, QString(), UIColor::customSignUpDarkPurpleGradient()});
+    BannerPresenter::show(BannerKind::failure, text);
     completion(std::nullopt);
 }

@@ -1,4 +1,4 @@
-#include "UI/ImageAssets.h"
+#include "Platform/ImageAssets.h"
 
 #include "Base/Bundle.h"
 
