@@ -6,7 +6,8 @@
 // The app's named colours. Each is read once from its colour asset in the bundle,
 // Resources/Colors/<asset>.json ({"hex": "#RRGGBB", "alpha": 0..1}), or, for names that
 // differ only by case, the lower-case file holding each under its name
-// ({"<asset>": {"hex": ...}, ...}); a missing or unreadable asset is reported with a warning and the colour's fallback is used.
+// ({"<asset>": {"hex": ...}, ...}); a missing or unreadable asset is reported with a warning and the colour's fallback
+// is used.
 namespace UIColor {
 QColor customBlack();
 QColor customWhite();
