@@ -19,24 +19,22 @@
 #include "UI/Global.h"
 #include "UI/UICustomNavigationController.h"
 #include "support/DevServiceFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
 #include <memory>
 
-// The app as its start-up leaves it: the window, its navigation stack with the login screen
-// at the root and, for a stored login or a skip, the dashboard container on top; and the side
-// menu as the start-up configures it.
+// The home screens over the test environment: the app as its start-up leaves it: the window, its navigation stack with
+// the login screen at the root and, for a stored login or a skip, the dashboard container on top; and the side menu as
+// the start-up configures it.
 class HomeShell {
 public:
     explicit HomeShell(DeviceProfile profile = DeviceProfile::phone)
+        : m_environment(CredentialStore::shared().serviceName(), profile)
     {
-        DeviceGlobals::setOverride(profile);
-        AnimationSettings::setAnimationsEnabled(false);
-        LaunchSequence::setLaunchPauseForTesting(0);
-        delegate = std::make_unique<AppDelegate>();
-        delegate->didFinishLaunching();
+        delegate = ScreenTest::launch();
         navigation = Global::rootNavigationController();
         QCoreApplication::processEvents();
     }
@@ -46,14 +44,9 @@ public:
             SideMenuManager::defaultManager().leftMenuNavigationController()->dismiss(false);
         delegate.reset();
         flush();
-        DeviceGlobals::setOverride(std::nullopt);
     }
 
-    static void flush()
-    {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void flush() { ScreenTest::flush(); }
 
     DashboardTabViewController* container() const
     {
@@ -85,13 +78,7 @@ public:
     // A user known to the service, stored as a login leaves it; returns the user's id.
     static QString signIn(DevServiceFixture& service, const QVariantMap& fields = defaultUser())
     {
-        const QString id = service.createUser(fields.value("email").toString(), fields);
-        QVariantMap stored = fields;
-        stored.insert("id", id);
-        stored.insert("token", service.tokenForUser(id));
-        UserModel(stored).saveUserDetail();
-        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
-        return id;
+        return ScreenTest::signIn(service, fields);
     }
     static QVariantMap defaultUser()
     {
@@ -104,6 +91,11 @@ public:
 
     Window* window() const { return delegate->window(); }
 
+private:
+    // First, so that it is put back last.
+    TestEnvironment m_environment;
+
+public:
     std::unique_ptr<AppDelegate> delegate;
     UICustomNavigationController* navigation = nullptr;
 };

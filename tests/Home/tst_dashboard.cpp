@@ -8,7 +8,6 @@
 #include "Home/HomeOptionsCollectionViewCell.h"
 #include "Home/WebViewViewController.h"
 #include "HomeShell.h"
-#include "HomeTestMain.h"
 #include "Platform/CollectionView.h"
 #include "Platform/ImageView.h"
 #include "Platform/PageControl.h"
@@ -452,6 +451,7 @@ private slots:
 private:
     void open(DeviceProfile profile = DeviceProfile::phone)
     {
+        m_shell.reset(); // its environment is put back before the next one is set
         m_shell = std::make_unique<HomeShell>(profile);
         QVERIFY(m_shell->container());
         QVERIFY(dashboard());
@@ -462,5 +462,5 @@ private:
     std::unique_ptr<HomeShell> m_shell;
 };
 
-HOME_TEST_MAIN(TestDashboard)
+GRIEVANCE_SCREEN_TEST_MAIN(TestDashboard)
 #include "tst_dashboard.moc"

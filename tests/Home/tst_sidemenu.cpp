@@ -6,7 +6,6 @@
 #include "Home/SideMenuTblViewDelegateDataSource.h"
 #include "Home/WebViewViewController.h"
 #include "HomeShell.h"
-#include "HomeTestMain.h"
 #include "Platform/AlertPresenter.h"
 #include "Platform/ImageView.h"
 #include "Platform/TableView.h"
@@ -348,6 +347,7 @@ private slots:
 private:
     void openMenu(DeviceProfile profile = DeviceProfile::phone)
     {
+        m_shell.reset(); // its environment is put back before the next one is set
         m_shell = std::make_unique<HomeShell>(profile);
         QVERIFY(m_shell->container());
         // The dashboard behind the menu has its banners.
@@ -362,5 +362,5 @@ private:
     std::unique_ptr<HomeShell> m_shell;
 };
 
-HOME_TEST_MAIN(TestSideMenu)
+GRIEVANCE_SCREEN_TEST_MAIN(TestSideMenu)
 #include "tst_sidemenu.moc"

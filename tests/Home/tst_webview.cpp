@@ -1,10 +1,10 @@
 #include "Base/AppConfig.h"
 #include "Base/BannerPresenter.h"
 #include "Home/ContactUsViewController.h"
+#include "Home/WebEngineStartup.h"
 #include "Home/WebViewPage.h"
 #include "Home/WebViewViewController.h"
 #include "HomeShell.h"
-#include "HomeTestMain.h"
 #include "Platform/WebPageEngineLoader.h"
 #include "Screenshot.h"
 #include "UI/CustomActivityIndicator.h"
@@ -267,6 +267,7 @@ private slots:
 
     void aPageThatIsNotThereEndsTheIndicator()
     {
+        m_shell.reset(); // its environment is put back before the next one is set
         m_shell = std::make_unique<HomeShell>();
         auto* web = WebViewViewController::make(m_service->rootUrl() + "en/cms/no-such-page");
         watch(web);
@@ -278,6 +279,7 @@ private slots:
 
     void contactCard()
     {
+        m_shell.reset(); // its environment is put back before the next one is set
         m_shell = std::make_unique<HomeShell>();
         auto* card = instantiateFromStoryboard<ContactUsViewController>(AppStoryboard::contactUs);
         m_shell->navigation->push(card, false);
@@ -343,6 +345,7 @@ private slots:
 private:
     WebViewViewController* openFromTile(int tile, DeviceProfile profile = DeviceProfile::phone)
     {
+        m_shell.reset(); // its environment is put back before the next one is set
         m_shell = std::make_unique<HomeShell>(profile);
         m_shell->dashboard()->handleOptionSelection(m_shell->dashboard()->colViewOptions, IndexPath::forItem(tile));
         auto* web = qobject_cast<WebViewViewController*>(m_shell->top());
@@ -369,5 +372,5 @@ private:
     QMetaObject::Connection m_watch;
 };
 
-HOME_TEST_MAIN(TestWebView)
+GRIEVANCE_SCREEN_TEST_MAIN(TestWebView)
 #include "tst_webview.moc"

@@ -1,4 +1,4 @@
-#include "LoginTestApp.h"
+#include "support/TestEnvironment.h"
 
 #include "Home/DashboardTabViewController.h"
 #include "Login/LoginViewController.h"
@@ -11,13 +11,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace LoginTestApp;
+using namespace ScreenTest;
 
 // The login and the start-up against a keyring that answers late, as a locked login keyring
 // does while its unlock prompt is open: the app never waits on it.
 class TestLoginKeyring : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
     std::shared_ptr<HeldKeyring::State> keyring;
@@ -39,14 +40,14 @@ private:
 private slots:
     void initTestCase()
     {
-        prepare(QStringLiteral("tst_loginkeyring"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_loginkeyring"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
     {
         keyring = HeldKeyring::install();
         service->reset();
-        clearLoginState();
+        clearState();
         HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
         keyring->writes.clear();
     }

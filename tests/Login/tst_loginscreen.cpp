@@ -1,4 +1,4 @@
-#include "LoginTestApp.h"
+#include "support/TestEnvironment.h"
 
 #include "Base/ColorPalette.h"
 #include "Base/Log.h"
@@ -22,11 +22,12 @@
 #include <QTimer>
 #include <QtTest>
 
-using namespace LoginTestApp;
+using namespace ScreenTest;
 
 class TestLoginScreen : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
     QPointer<LoginViewController> login;
@@ -76,7 +77,7 @@ private:
 private slots:
     void initTestCase()
     {
-        prepare(QStringLiteral("tst_loginscreen"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_loginscreen"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
         NotificationCenter::defaultCenter().addObserver(&observer, QStringLiteral("loginLogoutDone"),
                                                         [this](const QVariantMap&) { ++loginLogoutPosts; });
@@ -86,7 +87,7 @@ private slots:
     void init()
     {
         service->reset();
-        clearLoginState();
+        clearState();
         loginLogoutPosts = 0;
         logLines.clear();
     }

@@ -1,4 +1,4 @@
-#include "LoginTestApp.h"
+#include "support/TestEnvironment.h"
 
 #include "Base/DeviceGlobals.h"
 #include "Home/DashboardTabViewController.h"
@@ -13,13 +13,14 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace LoginTestApp;
+using namespace ScreenTest;
 
 // Pictures of the login and profile screens on a phone and on a tablet, for review
 // in <build>/screenshots. They are looked at, not compared.
 class TestLoginScreenshots : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
 
@@ -35,13 +36,13 @@ private:
 private slots:
     void initTestCase()
     {
-        prepare(QStringLiteral("tst_loginscreenshots"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_loginscreenshots"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
     {
         service->reset();
-        clearLoginState();
+        clearState();
     }
     void cleanup()
     {

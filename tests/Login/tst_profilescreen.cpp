@@ -1,4 +1,4 @@
-#include "LoginTestApp.h"
+#include "support/TestEnvironment.h"
 
 #include "Base/NotificationCenter.h"
 #include "Home/DashboardTabViewController.h"
@@ -14,11 +14,12 @@
 #include <QPushButton>
 #include <QtTest>
 
-using namespace LoginTestApp;
+using namespace ScreenTest;
 
 class TestProfileScreen : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
     QPointer<DashboardTabViewController> dashboard;
@@ -77,7 +78,7 @@ private:
 private slots:
     void initTestCase()
     {
-        prepare(QStringLiteral("tst_profilescreen"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_profilescreen"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
         NotificationCenter::defaultCenter().addObserver(&observer, QStringLiteral("profileUpdated"),
                                                         [this](const QVariantMap&) { ++profileUpdatedPosts; });
@@ -85,7 +86,7 @@ private slots:
     void init()
     {
         service->reset();
-        clearLoginState();
+        clearState();
         profileUpdatedPosts = 0;
         logInAs(QStringLiteral("asha.rao@example.org"), {{"first_name", "Asha"},
                                                          {"middle_name", "K"},
@@ -117,7 +118,7 @@ private slots:
 
     void incompleteProfileShowsWhatIsKnown()
     {
-        clearLoginState();
+        clearState();
         logInAs(QStringLiteral("9876500001"), {});
         openProfileTab();
         QCOMPARE(profile->tfMobile->text(), QString("9876500001"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../Login/LoginTestApp.h"
+#include "support/TestEnvironment.h"
 
 #include "Base/Enums.h"
 #include "Login/Core/LoginWebserviceModel.h"
@@ -21,7 +21,7 @@
 // so no lodging rules), or inside a real wizard on a chosen tab with a chosen lodging.
 namespace StepsTestHost {
 
-using namespace LoginTestApp;
+using namespace ScreenTest;
 
 inline RegisterGrievanceContainerViewController* pushWizard()
 {
@@ -106,37 +106,6 @@ Step* showInWizard(QPointer<RegisterGrievanceContainerViewController>& wizard, i
 inline bool isIdle(const QWidget* step)
 {
     return !CustomActivityIndicator::shared().isUserInteractionBlocked(step);
-}
-
-// Opens the string picker with the button, turns its wheel to the row and taps Done.
-inline bool pickRow(QPushButton* button, int row)
-{
-    StringPickerViewController& picker = StringPickerViewController::shared();
-    QTest::mouseClick(button, Qt::LeftButton);
-    if (!QTest::qWaitFor([&picker]() { return picker.vc() && picker.btnDone() && picker.btnDone()->isVisible(); },
-                         2000))
-        return false;
-    const QVariantList column = picker.arrSource().value(0);
-    if (row < 0 || row >= column.size())
-        return false;
-    picker.pickerView()->selectRow(row, 0, false);
-    picker.pickerViewDidSelect(row, column.value(row));
-    QTest::mouseClick(picker.btnDone(), Qt::LeftButton);
-    return QTest::qWaitFor([&picker]() { return !picker.vc(); }, 2000);
-}
-
-inline QString focusedName()
-{
-    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
-}
-
-// Replaces the field's text by typing, so every key passes the screen's filter.
-inline void retype(QLineEdit* field, const QString& text)
-{
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
 }
 
 } // namespace StepsTestHost

@@ -26,6 +26,7 @@ using namespace StepsTestHost;
 class TestAddressDetailsSteps : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
     std::unique_ptr<DocumentTestSources> sources;
@@ -74,13 +75,13 @@ private:
 private slots:
     void initTestCase()
     {
-        prepare(QStringLiteral("tst_addressdetailssteps"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_addressdetailssteps"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
     {
         service->reset();
-        clearLoginState();
+        clearState();
         sources = std::make_unique<DocumentTestSources>();
     }
     void cleanup()

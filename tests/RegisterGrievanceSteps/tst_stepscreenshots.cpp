@@ -29,6 +29,7 @@ using namespace StepsTestHost;
 class TestStepScreenshots : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
 
@@ -54,13 +55,13 @@ private:
 private slots:
     void initTestCase()
     {
-        prepare(QStringLiteral("tst_stepscreenshots"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_stepscreenshots"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
     {
         service->reset();
-        clearLoginState();
+        clearState();
         UserModel(QVariantMap{{"id", "7"},
                               {"first_name", "Asha"},
                               {"middle_name", "K"},

@@ -20,6 +20,7 @@ using namespace StepsTestHost;
 class TestVictimDetailsStep : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<AppDelegate> app;
     QPointer<VictimDetailsViewController> step;
     QPointer<RegisterGrievanceContainerViewController> wizard;
@@ -70,10 +71,13 @@ private:
     }
 
 private slots:
-    void initTestCase() { prepare(QStringLiteral("tst_victimdetailsstep")); }
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_victimdetailsstep"), std::nullopt);
+    }
     void init()
     {
-        clearLoginState();
+        clearState();
         storeUser({{"first_name", "Asha"}, {"middle_name", "K"}, {"last_name", "Rao"}, {"gender", "female"}});
     }
     void cleanup()

@@ -18,6 +18,7 @@ using namespace StepsTestHost;
 class TestVictimIdentificationStep : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
     QPointer<VictimIdentificationViewController> step;
@@ -81,13 +82,13 @@ private:
 private slots:
     void initTestCase()
     {
-        prepare(QStringLiteral("tst_victimidentificationstep"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_victimidentificationstep"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
     {
         service->reset();
-        clearLoginState();
+        clearState();
         storeUser();
     }
     void cleanup()
