@@ -24,6 +24,7 @@
 #include "UI/UICustomNavigationController.h"
 #include "UI/UserInteraction.h"
 #include "support/DevServiceFixture.h"
+#include "support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -49,16 +50,7 @@ public:
     }
 
     // No user, no flags, no banners or alerts left over.
-    static void clearState()
-    {
-        UserDefaults::standard().removeObject(QStringLiteral("isUserLoggedIn"));
-        UserDefaults::standard().removeObject(QStringLiteral("skippedLogin"));
-        UserModel::removeUserDetail();
-        Reachability::setOverride(std::nullopt);
-        BannerPresenter::clearHistory();
-        AlertPresenter::clearAnswers();
-        AlertPresenter::clearRecords();
-    }
+    static void clearState() { ScreenTest::clearState(); }
 
     // A fresh address each time, so no test sees another's grievances.
     static QVariantMap completeProfile()
@@ -74,13 +66,7 @@ public:
     // A user known to the service, stored as a login leaves it; returns the user's id.
     static QString signIn(DevServiceFixture& service, const QVariantMap& fields = completeProfile())
     {
-        const QString id = service.createUser(fields.value("email").toString(), fields);
-        QVariantMap stored = fields;
-        stored.insert("id", id);
-        stored.insert("token", service.tokenForUser(id));
-        UserModel(stored).saveUserDetail();
-        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
-        return id;
+        return ScreenTest::signIn(service, fields);
     }
 
     // Launches the app and pushes a new wizard (or one reopening `record`); waits until it shows.
@@ -152,11 +138,7 @@ public:
     }
 
     // The subtitle of the last banner, or "<none>".
-    static QString lastBanner()
-    {
-        const auto& history = BannerPresenter::history();
-        return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
-    }
+    static QString lastBanner() { return ScreenTest::lastBanner(); }
 
     std::unique_ptr<AppDelegate> app;
     QPointer<RegisterGrievanceContainerViewController> container;
