@@ -1,6 +1,6 @@
 #include "Files/BrowserFileImage.h"
 
-#include "UI/ImageAssets.h"
+#include "Platform/ImageAssets.h"
 
 QPixmap browserFileImage(BrowserFileType type, const QSize& size)
 {

@@ -7,11 +7,11 @@
 #include "Files/FileRowDelegate.h"
 #include "Files/PreviewManager.h"
 #include "Files/SectionIndexView.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationController.h"
 #include "Platform/NavigationItem.h"
 #include "Platform/PopoverPresentation.h"
-#include "UI/ImageAssets.h"
 #include "UI/ShowAlert.h"
 
 #include <QFileInfo>

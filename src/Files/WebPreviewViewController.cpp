@@ -1,9 +1,9 @@
 #include "Files/WebPreviewViewController.h"
 
 #include "Files/Core/PreviewText.h"
+#include "Platform/ImageAssets.h"
 #include "Platform/NavigationItem.h"
 #include "Platform/SaveFileDialog.h"
-#include "UI/ImageAssets.h"
 #include "UI/ShowAlert.h"
 
 #include <QDir>
