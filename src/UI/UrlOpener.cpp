@@ -29,7 +29,7 @@ void sayItCannotBeOpened(const QUrl& url)
     else
         text = localizedString(QStringLiteral("This device cannot open the address:")) + QLatin1Char(' ') +
                url.toDisplayString();
-    BannerPresenter::show({QString(), text, QString(), UIColor::customSignUpDarkPurpleGradient()});
+    BannerPresenter::show(BannerKind::failure, text);
 }
 } // namespace
 

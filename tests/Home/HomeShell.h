@@ -31,8 +31,7 @@
 // the start-up configures it.
 class HomeShell {
 public:
-    explicit HomeShell(DeviceProfile profile = DeviceProfile::phone)
-        : m_environment(CredentialStore::shared().serviceName(), profile)
+    explicit HomeShell(DeviceProfile profile = DeviceProfile::phone) : m_environment(QString(), profile)
     {
         delegate = ScreenTest::launch();
         navigation = Global::rootNavigationController();

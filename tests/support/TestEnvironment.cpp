@@ -37,8 +37,12 @@ TestEnvironment::TestEnvironment(const QString& credentialService, std::optional
     AnimationSettings::setAnimationsEnabled(false);
     RaisePlaceholder::setLabelAnimationMillisecondsForTesting(0);
     LaunchSequence::setLaunchPauseForTesting(0);
-    CredentialStore::shared().setServiceName(credentialService);
-    CredentialStore::shared().setTimeoutMs(credentialTimeoutMs);
+    // Naming the store anew forgets the token in memory, so the same name is left alone.
+    if (!credentialService.isEmpty() && credentialService != m_savedCredentialService) {
+        m_ownsCredentialStore = true;
+        CredentialStore::shared().setServiceName(credentialService);
+        CredentialStore::shared().setTimeoutMs(credentialTimeoutMs);
+    }
     if (profile)
         DeviceGlobals::setOverride(*profile);
 }
@@ -58,8 +62,10 @@ TestEnvironment::~TestEnvironment()
     BannerPresenter::setHandler({});
     SceneDelegate::resetForTesting();
     DeviceGlobals::setOverride(std::nullopt);
-    CredentialStore::shared().setServiceName(m_savedCredentialService);
-    CredentialStore::shared().setTimeoutMs(defaultCredentialTimeoutMs);
+    if (m_ownsCredentialStore) {
+        CredentialStore::shared().setServiceName(m_savedCredentialService);
+        CredentialStore::shared().setTimeoutMs(defaultCredentialTimeoutMs);
+    }
     LaunchSequence::setLaunchPauseForTesting(m_savedLaunchPause);
     RaisePlaceholder::setLabelAnimationMillisecondsForTesting(defaultLabelAnimationMs);
     AnimationSettings::setAnimationsEnabled(m_savedAnimations);

@@ -35,6 +35,7 @@ class QPushButton;
 // the clock included. What a test leaves behind between functions, ScreenTest::clearState() clears.
 class TestEnvironment {
 public:
+    // An empty service name leaves the credential store as the test set it.
     explicit TestEnvironment(const QString& credentialService,
                              std::optional<DeviceProfile> profile = DeviceProfile::phone);
     ~TestEnvironment();
@@ -46,6 +47,7 @@ public:
 
 private:
     QString m_savedCredentialService;
+    bool m_ownsCredentialStore = false;
     int m_savedLaunchPause = 0;
     bool m_savedAnimations = true;
 };
