@@ -2,10 +2,10 @@
 
 #include "Base/ColorPalette.h"
 #include "Base/DeviceGlobals.h"
+#include "Platform/ImageAssets.h"
 #include "RegisterGrievance/StepForm.h"
 #include "UI/FormStyle.h"
 #include "UI/GradientView.h"
-#include "UI/ImageAssets.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/ViewHelpers.h"
 

@@ -1,13 +1,12 @@
 #include "RegisterGrievance/Core/MasterDataCalls.h"
 
 #include "Base/BannerPresenter.h"
-#include "Base/ColorPalette.h"
 #include "Network/ServiceCall.h"
 
 namespace {
 void showBanner(const QString& text)
 {
-    BannerPresenter::show(BannerMessage{QString(), text, QString(), UIColor::customSignUpDarkPurpleGradient()});
+    BannerPresenter::show(BannerKind::failure, text);
 }
 } // namespace
 

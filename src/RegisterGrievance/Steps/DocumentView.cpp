@@ -3,10 +3,10 @@
 #include "Base/ColorPalette.h"
 #include "Base/DateConverter.h"
 #include "Base/FontPalette.h"
+#include "Platform/ImageAssets.h"
 #include "RegisterGrievance/Core/DocumentRules.h"
 #include "RegisterGrievance/Core/StoredFileSize.h"
 #include "UI/FormStyle.h"
-#include "UI/ImageAssets.h"
 #include "UI/ViewHelpers.h"
 
 #include <QFileInfo>
