@@ -9,6 +9,7 @@
 #include "Base/StringHelpers.h"
 #include "Platform/CollectionView.h"
 #include "Platform/NavigationController.h"
+#include "RegisterGrievance/Core/GrievanceCalls.h"
 #include "RegisterGrievance/Core/MakeDocumentModel.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
 #include "RegisterGrievance/RegisterGrievanceContainerColViewDelegateDataSource.h"
@@ -17,6 +18,7 @@
 #include "UI/FormStyle.h"
 #include "UI/HeaderView.h"
 #include "UI/LocalizedButton.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/ShowAlert.h"
 #include "UI/ViewHelpers.h"
 
@@ -440,17 +442,10 @@ void RegisterGrievanceContainerViewController::startSend(bool isDraft)
 {
     CustomActivityIndicator::shared().show(this);
     webserviceModel.isdraft = isDraft;
-    QPointer<RegisterGrievanceContainerViewController> self(this);
-    webserviceModel.submitRegistration(
-        this,
-        [self]() {
-            if (self)
-                CustomActivityIndicator::shared().hide(self);
-        },
-        [self](const std::optional<QVariantMap>& reply) {
-            if (self)
-                self->handleSubmitResponse(reply);
-        });
+    RegistrationCall::send(webserviceModel, this,
+                           [this](const ServiceResult& result, const std::optional<QVariantMap>& reply) {
+                               ServiceFeedback::report(result, [&] { handleSubmitResponse(reply); });
+                           });
 }
 
 void RegisterGrievanceContainerViewController::handleSubmitResponse(const std::optional<QVariantMap>& reply)

@@ -9,7 +9,11 @@ ProfileWebServicesModel::ProfileWebServicesModel(QObject* parent) : QObject(pare
 
 QVariantMap ProfileWebServicesModel::editProfileParameters() const
 {
-    const QString key = EncryptionModel::makeRequestKey();
+    return editProfileParameters(EncryptionModel::makeRequestKey());
+}
+
+QVariantMap ProfileWebServicesModel::editProfileParameters(const QString& key) const
+{
     const EncryptionModel& cipher = EncryptionModel::shared();
     return {
         {"language", QStringLiteral("default")},

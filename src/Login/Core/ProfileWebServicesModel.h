@@ -26,6 +26,8 @@ public:
 
     // Every call makes a new per-request key; the reply is not deciphered.
     QVariantMap editProfileParameters() const;
+    // The same under a key the caller made.
+    QVariantMap editProfileParameters(const QString& key) const;
 
     // Status 200 shows "message" whatever "_resultflag" says and hands on the reply
     // only when the flag is true; other statuses show "errormsg" and hand on nothing.

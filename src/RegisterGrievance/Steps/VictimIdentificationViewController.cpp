@@ -10,7 +10,7 @@
 #include "Base/StringHelpers.h"
 #include "Base/UserModel.h"
 #include "Login/Core/LoginChecks.h"
-#include "Network/WShandler.h"
+#include "RegisterGrievance/Core/MasterDataCall.h"
 #include "RegisterGrievance/PickerRow.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
 #include "RegisterGrievance/StepCard.h"
@@ -23,6 +23,7 @@
 #include "UI/ImageAssets.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/StringPickerViewController.h"
 #include "UI/UserInteraction.h"
 #include "UI/ViewHelpers.h"
@@ -501,45 +502,37 @@ StepModelAndKind VictimIdentificationViewController::currentStepModel()
     return {victimIdentificationWebserviceModel, RegisterGrievanceStepKind::victimIdentification};
 }
 
-void VictimIdentificationViewController::loadList(const QString& endpoint, const QVariantMap& parameters,
-                                                  ReplyHandler handler, std::function<void(const ListReply&)> apply)
+void VictimIdentificationViewController::loadList(const MasterDataList& list,
+                                                  std::function<void(const ListReply&)> apply)
 {
     ++apiCallingCount;
     CustomActivityIndicator::shared().show(this);
-    if (!Reachability::isReachable()) {
-        apply(std::nullopt);
-        StepForm::showBanner(QStringLiteral("Internet Issue"));
-        return;
-    }
-    WShandler::shared().request(
-        apiBaseURL() + endpoint, parameters, this,
-        [handler, apply](const QVariantMap& reply, int status) { handler(reply, status, apply); });
+    MasterDataCall::send(list, {}, this,
+                         [apply = std::move(apply)](const ServiceResult& result, const ListReply& reply) {
+                             ServiceFeedback::report(result, [&] { apply(reply); });
+                         });
 }
 
 void VictimIdentificationViewController::loadCategoryList()
 {
     // The only list the service wants without any parameter.
-    loadList(QStringLiteral("get-victim-category"), {}, &VictimIdentificationWebserviceModel::handleCategoryResponse,
-             [this](const ListReply& reply) {
-                 applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId,
-                                lblCategoryValue, imgViewCheckCategory);
-             });
+    loadList(MasterDataLists::victimCategory, [this](const ListReply& reply) {
+        applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId, lblCategoryValue,
+                       imgViewCheckCategory);
+    });
 }
 
 void VictimIdentificationViewController::loadNationalityList()
 {
-    loadList(QStringLiteral("get-nationality"), {{"language", "default"}},
-             &VictimIdentificationWebserviceModel::handleNationalityResponse, [this](const ListReply& reply) {
-                 applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
-                                lblNationalityValue, imgViewCheckNationality);
-             });
+    loadList(MasterDataLists::nationality, [this](const ListReply& reply) {
+        applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
+                       lblNationalityValue, imgViewCheckNationality);
+    });
 }
 
 void VictimIdentificationViewController::loadDocumentList()
 {
-    loadList(QStringLiteral("get-document-list"), {{"language", "default"}},
-             &VictimIdentificationWebserviceModel::handleDocumentListResponse,
-             [this](const ListReply& reply) { applyDocumentListReply(reply); });
+    loadList(MasterDataLists::documents, [this](const ListReply& reply) { applyDocumentListReply(reply); });
 }
 
 void VictimIdentificationViewController::loadPlaceOfIssueList()
@@ -549,9 +542,7 @@ void VictimIdentificationViewController::loadPlaceOfIssueList()
         m_blockedContainerView = container;
         UserInteraction::setEnabled(container, false);
     }
-    loadList(QStringLiteral("get-states"), {{"language", "default"}},
-             &VictimIdentificationWebserviceModel::handleStateListResponse,
-             [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); });
+    loadList(MasterDataLists::states, [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); });
 }
 
 void VictimIdentificationViewController::startApply(QList<DropDownModel>& list, const ListReply& reply)
