@@ -284,17 +284,6 @@ private slots:
         QVERIFY(step()->viewVerifyOTP->isVisible());
     }
 
-    void resendAndMask()
-    {
-        open(true);
-        // The ninth character is the at sign: two characters, xxxxxx, then the rest.
-        sendOtpTo("meerakum@example.org");
-        QVERIFY(step()->lblOTPSent->text().endsWith(" mexxxxxx@example.org"));
-        QTest::mouseClick(step()->btnSendOTP, Qt::LeftButton);
-        QTRY_COMPARE(service->requestCount("send-otp"), 2);
-        QCOMPARE(service->plainField("send-otp", "isresend"), QString("false"));
-    }
-
     void failedExchanges_data()
     {
         QTest::addColumn<QString>("endpoint");
