@@ -570,10 +570,9 @@ void RegisterGrievanceViewController::goToNextStep()
     RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
     if (!container)
         return;
-    saveStepSelections();
-    container->webserviceModel.grienvanceRegistrationModel = registerGrievanceWebserviceModel;
     container->removeCurrentStep();
-    container->selectedTab += lodgingGrievanceAsType == LodgingGrievanceFor::victim ? 2 : 1;
+    container->wizard.completeLodging(registerGrievanceWebserviceModel, grievanceRelatedToType, lodgingGrievanceAsType,
+                                      tfMobileNo->text());
     container->showSelectedStep();
 }
 
@@ -581,18 +580,10 @@ void RegisterGrievanceViewController::saveStepSelections()
 {
     LoginWebserviceModel& model = *registerGrievanceWebserviceModel;
     if (RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this)) {
-        RegisterGrievanceContainerWebserviceModel& grievance = container->webserviceModel;
-        const auto& stored = grievance.grienvanceRegistrationModel;
-        const bool changed = !stored || stored->logingGrievanceForType() != lodgingGrievanceAsType;
-        if (!grievance.isEdited && !StringHelpers::isBlank(grievance.id_SaveAsDraft)) {
-            // The first change on a reopened grievance only marks it; its victim details stay.
-            grievance.isEdited = changed;
-        } else if (changed) {
-            grievance.victimDetailsModel.reset();
-        }
+        container->wizard.takeLodgingChoices(model, grievanceRelatedToType, lodgingGrievanceAsType, tfMobileNo->text());
+        return;
     }
-    if (model.grievanceRelatedToType != grievanceRelatedToType)
-        model.grievanceRelatedToType = grievanceRelatedToType;
+    model.grievanceRelatedToType = grievanceRelatedToType;
     if (model.logingGrievanceForType() != lodgingGrievanceAsType)
         model.setLogingGrievanceForType(lodgingGrievanceAsType);
     model.email = tfMobileNo->text();

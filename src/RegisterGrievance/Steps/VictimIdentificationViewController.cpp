@@ -283,7 +283,7 @@ void VictimIdentificationViewController::fillFromEditedModel()
 bool VictimIdentificationViewController::isVictimLodging() const
 {
     const RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
-    return container && container->lodgingType() == LodgingGrievanceFor::victim;
+    return container && container->wizard.isVictimLodging();
 }
 
 void VictimIdentificationViewController::viewWillAppear(bool animated)
@@ -297,41 +297,19 @@ void VictimIdentificationViewController::applyLodgingLocks()
     RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
     if (!container)
         return;
+    RegistrationWizard& wizard = container->wizard;
     // The container stores step 1 before this step can show; without it there is nothing to apply.
-    const std::shared_ptr<LoginWebserviceModel> lodging = container->webserviceModel.grienvanceRegistrationModel;
-    if (!lodging)
+    if (!wizard.lodgingType())
         return;
-    const UserModel user = UserModel::loadUserDetail();
-    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
-    const bool victim = lodging->logingGrievanceForType() == LodgingGrievanceFor::victim;
-    bool& changed = lodging->isChangeLogingGrievanceForType_ForVictimIdentification;
-
-    if (victim && !container->isEditMode()) {
-        // The profile's contact shows here; copyFormToModel takes it over at the next validation.
-        changed = false;
-        tfMobileNo->setText(user.mobileNo);
-        tfEmailId->setText(user.email);
-        StepForm::setLocked(tfMobileNo, true);
-        StepForm::setLocked(tfEmailId, true);
-        imgViewCheckNearestMobileNo->setHidden(StringHelpers::isBlank(user.mobileNo));
-        return;
-    }
-    if (victim) {
-        if (changed || StringHelpers::isBlank(model.nearestMobileNo))
-            model.nearestMobileNo = user.mobileNo;
-        if (changed || StringHelpers::isBlank(model.email))
-            model.email = user.email;
-        changed = false;
-    } else if (changed) {
-        model.nearestMobileNo.clear();
-        model.email.clear();
-        changed = false;
-    }
-    StepForm::setLocked(tfMobileNo, victim);
-    StepForm::setLocked(tfEmailId, victim);
-    tfMobileNo->setText(model.nearestMobileNo);
-    tfEmailId->setText(model.email);
-    imgViewCheckNearestMobileNo->setHidden(StringHelpers::isBlank(model.nearestMobileNo));
+    // The profile's contact may only show here; copyFormToModel takes it over at the next validation.
+    const bool changed = wizard.takeVictimIdentificationChange();
+    const RegistrationWizard::VictimContact contact =
+        wizard.victimContact(*victimIdentificationWebserviceModel, UserModel::loadUserDetail(), changed);
+    StepForm::setLocked(tfMobileNo, contact.locked);
+    StepForm::setLocked(tfEmailId, contact.locked);
+    tfMobileNo->setText(contact.mobile);
+    tfEmailId->setText(contact.email);
+    imgViewCheckNearestMobileNo->setHidden(StringHelpers::isBlank(contact.mobile));
 }
 
 bool VictimIdentificationViewController::textField1ShouldChangeCharactersIn(RaisePlaceholder* textField,
