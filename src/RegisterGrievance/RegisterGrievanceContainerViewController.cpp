@@ -433,7 +433,7 @@ void RegisterGrievanceContainerViewController::handleSubmitResponse(const std::o
     if (!reply)
         return;
     // The copies of the attached files have gone to the service.
-    if (const auto& details = webserviceModel.grievanceDetailsModel; details && details->attachmentCopies)
+    if (const auto& details = wizard.grievance.grievanceDetailsModel; details && details->attachmentCopies)
         details->attachmentCopies->clear();
     notificationCenter().post(QStringLiteral("refreshTrackGrievanceList"));
     QPointer<RegisterGrievanceContainerViewController> self(this);

@@ -357,7 +357,7 @@ private slots:
         BannerPresenter::clearHistory();
         wizard->tapNext();
         // Nothing is sent: the victim step, the first that fails, comes back with its banner.
-        QTRY_COMPARE(container()->selectedTab, 2);
+        QTRY_COMPARE(container()->wizard.currentStep(), 2);
         QVERIFY(wizard->step(2)->isVisible());
         QVERIFY(WizardTestApp::lastBanner() != QString("<none>"));
         QCOMPARE(container()->btnNextOrSubmit->text(), QString("Next"));
