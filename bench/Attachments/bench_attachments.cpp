@@ -135,7 +135,7 @@ int main(int argc, char** argv)
         Global::rootNavigationController()->push(wizard, false);
         QCoreApplication::processEvents();
         wizard->removeCurrentStep();
-        wizard->selectedTab = 5;
+        wizard->wizard.setCurrentStep(5);
         wizard->showSelectedStep();
         auto* details = qobject_cast<GrievanceDetailsViewController*>(wizard->tabControllers.value(5));
         QElapsedTimer wait;

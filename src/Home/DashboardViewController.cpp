@@ -6,6 +6,7 @@
 #include "Base/Localization.h"
 #include "Base/Reachability.h"
 #include "Base/UserModel.h"
+#include "Home/Core/BannerListCall.h"
 #include "Home/Core/WebLinkPolicy.h"
 #include "Home/DashboardColDelegateDataSource.h"
 #include "Home/DashboardColOptionsDelegateDataSource.h"
@@ -13,7 +14,6 @@
 #include "Home/HomeStyle.h"
 #include "Home/WebViewViewController.h"
 #include "Network/EncryptionModel.h"
-#include "Network/WShandler.h"
 #include "Platform/CollectionView.h"
 #include "Platform/NavigationController.h"
 #include "Platform/PageControl.h"
@@ -24,6 +24,7 @@
 #include "UI/Global.h"
 #include "UI/HeaderView.h"
 #include "UI/RefreshControl.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/UrlOpener.h"
 #include "UI/ViewHelpers.h"
 
@@ -191,19 +192,10 @@ void DashboardViewController::loadBanners()
         viewScrlMain->hide();
         CustomActivityIndicator::shared().show(this);
     }
-    const QString key = EncryptionModel::makeRequestKey();
-    if (!Reachability::isReachable()) {
-        bannersReceived(std::nullopt);
-        Global::showBanner(QString(), localizedString(QStringLiteral("Internet Issue")), QString(),
-                           UIColor::customSignUpDarkPurpleGradient());
-        return;
-    }
-    WShandler::shared().request(
-        apiBaseURL() + QString::fromLatin1(DashboardWebserviceModel::endpoint),
-        dashboardWebserviceModel.makeBannerListParameters(key), this, [this](const QVariantMap& reply, int status) {
-            DashboardWebserviceModel::handleBannerListResponse(
-                reply, status, [this](const std::optional<DasboardResponseModel>& model) { bannersReceived(model); });
-        });
+    BannerListCall::send(dashboardWebserviceModel, this,
+                         [this](const ServiceResult& result, const std::optional<DasboardResponseModel>& reply) {
+                             ServiceFeedback::report(result, [&] { bannersReceived(reply); });
+                         });
 }
 
 void DashboardViewController::bannersReceived(const std::optional<DasboardResponseModel>& reply)

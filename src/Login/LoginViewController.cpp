@@ -1,6 +1,5 @@
 #include "Login/LoginViewController.h"
 
-#include "Base/AppConfig.h"
 #include "Base/ColorPalette.h"
 #include "Base/CredentialStore.h"
 #include "Base/DeviceGlobals.h"
@@ -11,8 +10,7 @@
 #include "Base/UserModel.h"
 #include "Base/UserPreferences.h"
 #include "Login/Core/LoginChecks.h"
-#include "Network/EncryptionModel.h"
-#include "Network/WShandler.h"
+#include "Login/Core/OTPComponent.h"
 #include "Platform/ImageAssets.h"
 #include "Platform/KeyboardManager.h"
 #include "Platform/NavigationController.h"
@@ -23,7 +21,7 @@
 #include "UI/LocalizedButton.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
-#include "UI/RequestGate.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/ViewHelpers.h"
 
 #include <QEvent>
@@ -81,16 +79,19 @@ QLabel* makeImageView(QWidget* parent, const QString& name)
 } // namespace
 
 LoginViewController::LoginViewController(QWidget* parent)
-    : ViewController(parent), m_loginWebserviceModel(new LoginWebserviceModel(this))
+    : ViewController(parent), m_loginWebserviceModel(new LoginWebserviceModel(this)),
+      // The login never names an OTP type.
+      m_otp(new OTPComponent(&OTPComponent::maskReplyAddress, QString(), kCountdownSeconds, this))
 {
     setObjectName(QStringLiteral("LoginViewController"));
+    connect(m_otp, &OTPComponent::countdownChanged, this, &LoginViewController::showCountdown);
+    connect(m_otp, &OTPComponent::countdownFinished, this, &LoginViewController::countdownFinished);
 }
 
 LoginViewController::~LoginViewController()
 {
     // The countdown dies with the screen; it must never tick into a half-destroyed one.
-    if (m_timer)
-        m_timer->stop();
+    m_otp->stopCountdown();
 }
 
 void LoginViewController::loadView()
@@ -416,6 +417,7 @@ void LoginViewController::viewWillAppear(bool animated)
         navigation->setNavigationBarHidden(true, animated);
     setSendEnabled(true, UIColor::customLoginBlue());
     lblSendOTP->setText(localizedString(QStringLiteral("Send OTP")));
+    m_otp->startNewAttempt();
     setLoginEnabled(false);
 }
 
@@ -478,73 +480,55 @@ void LoginViewController::btnSendOTPTapped()
     const bool isNumber = LoginChecks::parsesAsInteger(tfMobileNo->text());
     if (isNumber ? !isValidMobile() : !isValidEmail())
         return;
-    // The first request of an attempt goes out with "isresend" true, a resend with false.
-    const bool isResend = lblSendOTP->text() != localizedString(QStringLiteral("Resend OTP"));
-    sendOTP(isResend);
-}
-
-void LoginViewController::sendOTP(bool isResend)
-{
     endEditing();
     m_loginWebserviceModel->email = tfMobileNo->text();
-    if (!RequestGate::begin(this))
-        return;
-    const QString key = EncryptionModel::makeRequestKey();
-    WShandler::shared().request(apiBaseURL() + QStringLiteral("send-otp"),
-                                m_loginWebserviceModel->sendOTPParameters(key, isResend), this,
-                                [this, key](const QVariantMap& reply, int status) {
-                                    LoginWebserviceModel::handleSendOTPResponse(
-                                        reply, status, key, [this](const auto& model) { otpSent(model); });
-                                });
+    ServiceFeedback::begin(this);
+    m_otp->send(*m_loginWebserviceModel,
+                [this](const ServiceResult& result, const std::optional<OTPComponent::Sent>& sent) {
+                    ServiceFeedback::end(this, result);
+                    if (!sent)
+                        return;
+                    tfOTP->clear();
+                    setLoginEnabled(true);
+                    setSendEnabled(false, UIColor::customSubtitle());
+                    lblSendOTP->setText(localizedString(QStringLiteral("Resend OTP")));
+                    viewOTP->show();
+                    viewOTPSent->show();
+                    lblOTPSent->setText(sent->sentText);
+                });
 }
 
-void LoginViewController::otpSent(const std::optional<LoginGetOTPResponseModel>& reply)
+QTimer* LoginViewController::timer() const
 {
-    RequestGate::end(this);
-    if (!reply)
-        return;
-    tfOTP->clear();
-    setLoginEnabled(true);
-    setSendEnabled(false, UIColor::customSubtitle());
-    lblSendOTP->setText(localizedString(QStringLiteral("Resend OTP")));
-    showCountdown();
-    if (!m_timer) {
-        m_timer = new QTimer(this);
-        m_timer->setObjectName(QStringLiteral("timer"));
-        m_timer->setInterval(1000);
-        connect(m_timer, &QTimer::timeout, this, &LoginViewController::timerCalled);
-    }
-    m_timer->start();
-    viewOTP->show();
-    viewOTPSent->show();
-    lblOTPSent->setText(
-        localizedString(QStringLiteral("One Time Password (OTP) has been sent to your Email Id/Mobile No")) +
-        QStringLiteral(" ") + LoginChecks::maskedAddress(reply->mobile));
+    return m_otp->timer();
 }
 
-void LoginViewController::showCountdown()
+int LoginViewController::totalSecond() const
 {
-    lblTimer->setText(LoginChecks::countdownText(m_totalSecond));
+    return m_otp->secondsLeft();
+}
+
+void LoginViewController::showCountdown(int secondsLeft)
+{
+    lblTimer->setText(LoginChecks::countdownText(secondsLeft));
 }
 
 void LoginViewController::timerCalled()
 {
-    if (m_totalSecond == 0) {
-        resetOTPTimer();
-        setSendEnabled(true, UIColor::customLoginBlue());
-        return;
-    }
-    --m_totalSecond;
-    showCountdown();
+    m_otp->tick();
+}
+
+void LoginViewController::countdownFinished()
+{
+    resetOTPTimer();
+    setSendEnabled(true, UIColor::customLoginBlue());
 }
 
 void LoginViewController::resetOTPTimer()
 {
-    m_totalSecond = kCountdownSeconds;
+    m_otp->stopCountdown();
     btnSendOTP->setEnabled(true);
     lblTimer->setText(QString());
-    if (m_timer)
-        m_timer->stop();
 }
 
 void LoginViewController::btnLoginTapped()
@@ -559,25 +543,16 @@ void LoginViewController::verifyOTP()
     endEditing();
     m_loginWebserviceModel->email = tfMobileNo->text();
     m_loginWebserviceModel->otp = tfOTP->text();
-    if (!RequestGate::begin(this))
-        return;
-    const QString key = EncryptionModel::makeRequestKey();
-    WShandler::shared().request(apiBaseURL() + QStringLiteral("verify-otp"),
-                                m_loginWebserviceModel->verifyOTPParameters(key, m_otpType), this,
-                                [this, key](const QVariantMap& reply, int status) {
-                                    LoginWebserviceModel::handleVerifyOTPResponse(
-                                        reply, status, key, [this](const auto& model) { otpVerified(model); });
-                                });
-}
-
-void LoginViewController::otpVerified(const std::optional<LoginVerifyOTPResponseModel>& reply)
-{
-    RequestGate::end(this);
-    if (!reply)
-        return;
-    UserDefaults::standard().setKeyedValue(QStringLiteral("isUserLoggedIn"), true);
-    UserDefaults::standard().synchronize();
-    loginSucceeded(reply->user);
+    ServiceFeedback::begin(this);
+    m_otp->verify(*m_loginWebserviceModel,
+                  [this](const ServiceResult& result, const std::optional<LoginVerifyOTPResponseModel>& reply) {
+                      ServiceFeedback::end(this, result);
+                      if (!reply)
+                          return;
+                      UserDefaults::standard().setKeyedValue(QStringLiteral("isUserLoggedIn"), true);
+                      UserDefaults::standard().synchronize();
+                      loginSucceeded(reply->user);
+                  });
 }
 
 void LoginViewController::loginSucceeded(const UserModel& user)
@@ -620,6 +595,7 @@ void LoginViewController::undoOTPState()
     viewOTP->hide();
     viewOTPSent->hide();
     lblSendOTP->setText(localizedString(QStringLiteral("Send OTP")));
+    m_otp->startNewAttempt();
     setSendEnabled(true, UIColor::customLoginBlue());
     resetOTPTimer();
 }

@@ -11,6 +11,7 @@
 #include <optional>
 
 class GradientView;
+class OTPComponent;
 class LocalizedButton;
 class LocalizedLabel;
 class QLabel;
@@ -64,9 +65,9 @@ public:
     QList<QWidget*> valueFontCollection;
 
     LoginWebserviceModel* loginWebserviceModel() const { return m_loginWebserviceModel; }
-    QTimer* timer() const { return m_timer; }
-    int totalSecond() const { return m_totalSecond; }
-    QString otpType() const { return m_otpType; }
+    OTPComponent* otp() const { return m_otp; }
+    QTimer* timer() const;
+    int totalSecond() const;
 
     bool isEmailMobileEntered();
     bool isValidEmail();
@@ -110,21 +111,17 @@ private:
     void setupButtons();
     void setupViews();
 
-    void sendOTP(bool isResend);
-    void otpSent(const std::optional<LoginGetOTPResponseModel>& reply);
     void verifyOTP();
-    void otpVerified(const std::optional<LoginVerifyOTPResponseModel>& reply);
     void pushDashboard(bool animated);
 
     void setLoginEnabled(bool enabled);
     void setSendEnabled(bool enabled, const QColor& background);
-    void showCountdown();
+    void showCountdown(int secondsLeft);
+    void countdownFinished();
     void undoOTPState();
     void endEditing();
     void showMessage(const QString& keyPhrase);
 
     LoginWebserviceModel* m_loginWebserviceModel;
-    QTimer* m_timer = nullptr;
-    int m_totalSecond = kCountdownSeconds;
-    QString m_otpType;
+    OTPComponent* m_otp;
 };

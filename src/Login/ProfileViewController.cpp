@@ -1,6 +1,5 @@
 #include "Login/ProfileViewController.h"
 
-#include "Base/AppConfig.h"
 #include "Base/ColorPalette.h"
 #include "Base/DeviceGlobals.h"
 #include "Base/DropDownResponseModel.h"
@@ -9,9 +8,8 @@
 #include "Base/Localization.h"
 #include "Base/NotificationCenter.h"
 #include "Base/UserModel.h"
+#include "Login/Core/LoginCalls.h"
 #include "Login/Core/LoginChecks.h"
-#include "Network/EncryptionModel.h"
-#include "Network/WShandler.h"
 #include "Platform/ImageAssets.h"
 #include "Platform/KeyboardManager.h"
 #include "UI/AppStoryboard.h"
@@ -25,6 +23,7 @@
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
 #include "UI/RequestGate.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/StringPickerViewController.h"
 #include "UI/ViewHelpers.h"
 
@@ -454,45 +453,32 @@ void ProfileViewController::copyFormToModel()
 
 void ProfileViewController::saveProfile()
 {
-    if (!RequestGate::begin(this))
-        return;
-    WShandler::shared().request(apiBaseURL() + QStringLiteral("edit-profile"),
-                                m_profileWebServicesModel->editProfileParameters(), this,
-                                [this](const QVariantMap& reply, int status) {
-                                    ProfileWebServicesModel::handleEditProfileResponse(
-                                        reply, status, [this](const auto& saved) { profileSaved(saved); });
-                                });
-}
-
-void ProfileViewController::profileSaved(const std::optional<QVariantMap>& reply)
-{
-    CustomActivityIndicator::shared().hide(this);
-    if (reply)
-        fetchUserDetail();
+    ServiceFeedback::begin(this);
+    EditProfileCall::send(*m_profileWebServicesModel, this, [this](const ServiceResult& result, const QString& notice) {
+        if (result.offline) {
+            ServiceFeedback::end(this, result);
+            return;
+        }
+        ServiceFeedback::showText(notice);
+        CustomActivityIndicator::shared().hide(this);
+        if (result.ok)
+            fetchUserDetail();
+    });
 }
 
 void ProfileViewController::fetchUserDetail()
 {
     KeyboardManager::shared().endEditing();
-    if (!RequestGate::begin(this))
-        return;
-    const QString key = EncryptionModel::makeRequestKey();
-    WShandler::shared().request(apiBaseURL() + QStringLiteral("get-user-detail"),
-                                m_loginWebserviceModel->userDetailParameters(key), this,
-                                [this, key](const QVariantMap& reply, int status) {
-                                    LoginWebserviceModel::handleUserDetailResponse(
-                                        reply, status, key, [this](const auto& model) { userDetailReceived(model); });
-                                });
-}
-
-void ProfileViewController::userDetailReceived(const std::optional<GetUserDetailsResponseModel>& reply)
-{
-    RequestGate::end(this);
-    if (!reply)
-        return;
-    reply->user.saveUserDetail();
-    notificationCenter().post(QStringLiteral("profileUpdated"));
-    showHomeTab();
+    ServiceFeedback::begin(this);
+    UserDetailCall::send(*m_loginWebserviceModel, this,
+                         [this](const ServiceResult& result, const std::optional<GetUserDetailsResponseModel>& reply) {
+                             ServiceFeedback::end(this, result);
+                             if (!reply)
+                                 return;
+                             reply->user.saveUserDetail();
+                             notificationCenter().post(QStringLiteral("profileUpdated"));
+                             showHomeTab();
+                         });
 }
 
 void ProfileViewController::showHomeTab()

@@ -106,9 +106,7 @@ private:
     bool fail(const QString& keyPhrase, QWidget* focus);
     void copyFormToModel();
     void saveProfile();
-    void profileSaved(const std::optional<QVariantMap>& reply);
     void fetchUserDetail();
-    void userDetailReceived(const std::optional<GetUserDetailsResponseModel>& reply);
     void showHomeTab();
 
     ProfileWebServicesModel* m_profileWebServicesModel;

@@ -43,4 +43,18 @@ void post(const QString& endpoint, const Parameters& parameters, QObject* contex
                                 });
 }
 
+void upload(const QString& endpoint, const Parameters& parameters, const UploadParts& parts, QObject* context,
+            Completion completion)
+{
+    if (!Reachability::isReachable()) {
+        completion(offlineResult());
+        return;
+    }
+    const QString key = EncryptionModel::makeRequestKey();
+    WShandler::shared().upload(AppConfig::apiBaseURL() + endpoint, parameters(key), parts, context,
+                               [key, completion = std::move(completion)](const QVariantMap& reply, int status) {
+                                   completion(resultOf(reply, status, key));
+                               });
+}
+
 } // namespace ServiceCall

@@ -9,6 +9,7 @@
 #include "Base/StringHelpers.h"
 #include "Platform/CollectionView.h"
 #include "Platform/NavigationController.h"
+#include "RegisterGrievance/Core/GrievanceCalls.h"
 #include "RegisterGrievance/Core/MakeDocumentModel.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
 #include "RegisterGrievance/RegisterGrievanceContainerColViewDelegateDataSource.h"
@@ -17,6 +18,7 @@
 #include "UI/FormStyle.h"
 #include "UI/HeaderView.h"
 #include "UI/LocalizedButton.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/ShowAlert.h"
 #include "UI/ViewHelpers.h"
 
@@ -241,6 +243,7 @@ void RegisterGrievanceContainerViewController::setupTabs()
         tabData.append(RegisterGrievanceContainerTabModel::fromDictionary(
             {{QStringLiteral("title"), localizedString(QString::number(tab + 1))}}));
     }
+    const int selectedTab = wizard.currentStep();
     if (selectedTab >= 0 && selectedTab < tabData.size())
         tabData[selectedTab].isSelected = true;
 
@@ -280,7 +283,7 @@ void RegisterGrievanceContainerViewController::pinStepView(ViewController* step)
 
 void RegisterGrievanceContainerViewController::embedSelectedStep()
 {
-    ViewController* step = tabControllers.value(selectedTab);
+    ViewController* step = tabControllers.value(wizard.currentStep());
     if (!step)
         return;
     addChild(step); // tells it that it moves to the container
@@ -291,7 +294,7 @@ void RegisterGrievanceContainerViewController::embedSelectedStep()
 
 void RegisterGrievanceContainerViewController::removeCurrentStep()
 {
-    ViewController* step = tabControllers.value(selectedTab);
+    ViewController* step = tabControllers.value(wizard.currentStep());
     if (!step)
         return;
     step->willMoveToParent(nullptr);
@@ -308,20 +311,15 @@ ValidationProtocol* RegisterGrievanceContainerViewController::formStep(int index
 void RegisterGrievanceContainerViewController::updateResetVisibility()
 {
     QWidget* reset = HeaderView::containerOf(viewHeader->btnReset);
-    ValidationProtocol* step = formStep(selectedTab);
-    reset->setHidden(!step || isEditMode() || step->isResetHidden());
+    ValidationProtocol* step = formStep(wizard.currentStep());
+    reset->setHidden(!step || wizard.isEditMode() || step->isResetHidden());
 }
 
 void RegisterGrievanceContainerViewController::showSelectedStep()
 {
-    const int count = int(tabControllers.size());
-    QString title = QStringLiteral("Next");
-    if (selectedTab == count - 2)
-        title = QStringLiteral("Preview");
-    else if (selectedTab == count - 1)
-        title = QStringLiteral("Submit");
-    btnNextOrSubmit->setText(localizedString(title));
-    btnSaveAsDraft->parentWidget()->setHidden(selectedTab == 0);
+    const int selectedTab = wizard.currentStep();
+    btnNextOrSubmit->setText(localizedString(RegistrationWizard::nextTitle(selectedTab)));
+    btnSaveAsDraft->parentWidget()->setHidden(!RegistrationWizard::offersDraft(selectedTab));
 
     for (int tab = 0; tab < tabData.size(); ++tab) {
         if (tab == selectedTab) {
@@ -338,21 +336,11 @@ void RegisterGrievanceContainerViewController::showSelectedStep()
     embedSelectedStep();
 }
 
-std::optional<LodgingGrievanceFor> RegisterGrievanceContainerViewController::lodgingType() const
+void RegisterGrievanceContainerViewController::moveTo(int step)
 {
-    if (!webserviceModel.grienvanceRegistrationModel)
-        return std::nullopt;
-    return webserviceModel.grienvanceRegistrationModel->logingGrievanceForType();
-}
-
-bool RegisterGrievanceContainerViewController::isEditMode() const
-{
-    return !StringHelpers::isBlank(webserviceModel.id_SaveAsDraft);
-}
-
-int RegisterGrievanceContainerViewController::tabAfterLodging() const
-{
-    return lodgingType() == LodgingGrievanceFor::victim ? 2 : 1;
+    removeCurrentStep();
+    wizard.setCurrentStep(step);
+    showSelectedStep();
 }
 
 bool RegisterGrievanceContainerViewController::storeStep(ValidationProtocol* step)
@@ -362,7 +350,7 @@ bool RegisterGrievanceContainerViewController::storeStep(ValidationProtocol* ste
         screen->loadViewIfNeeded();
     if (!step->validateStep())
         return false;
-    webserviceModel.storeStepModel(step->currentStepModel());
+    wizard.grievance.storeStepModel(step->currentStepModel());
     return true;
 }
 
@@ -373,7 +361,8 @@ void RegisterGrievanceContainerViewController::btnNextOrSubmitClickHandler()
 
 void RegisterGrievanceContainerViewController::nextOrSubmit()
 {
-    if (selectedTab == int(tabControllers.size()) - 1) {
+    const int selectedTab = wizard.currentStep();
+    if (wizard.isLastStep(selectedTab)) {
         if (checkEveryStep())
             startSend(false);
         return;
@@ -381,27 +370,21 @@ void RegisterGrievanceContainerViewController::nextOrSubmit()
     ValidationProtocol* step = formStep(selectedTab);
     if (!step)
         return;
-    const RegisterGrievanceStepKind kind = step->currentStepModel().kind;
     if (!storeStep(step))
         return;
-    removeCurrentStep();
-    selectedTab += kind == RegisterGrievanceStepKind::lodging ? tabAfterLodging() : 1;
-    showSelectedStep();
+    // After the first step is stored: its lodging choice decides where Next goes.
+    moveTo(wizard.stepAfter(selectedTab));
 }
 
 bool RegisterGrievanceContainerViewController::checkEveryStep()
 {
     // A submitted grievance can no longer be edited: a gap found after sending would stay.
     // A step never shown holds what a reopened grievance brought and has no form to check.
-    for (int tab = 0; tab < int(tabControllers.size()); ++tab) {
-        if (tab == 1 && lodgingType() == LodgingGrievanceFor::victim)
-            continue;
+    for (int tab : wizard.stepsToStore(int(tabControllers.size()) - 1)) {
         ValidationProtocol* step = formStep(tab);
         if (!step || !tabControllers.at(tab)->isViewLoaded() || storeStep(step))
             continue;
-        removeCurrentStep();
-        selectedTab = tab;
-        showSelectedStep();
+        moveTo(tab);
         return false;
     }
     return true;
@@ -414,9 +397,7 @@ void RegisterGrievanceContainerViewController::btnSaveAsDraftClickHandler()
 
 void RegisterGrievanceContainerViewController::saveAsDraft()
 {
-    for (int tab = 0; tab <= selectedTab; ++tab) {
-        if (tab == 1 && lodgingType() == LodgingGrievanceFor::victim)
-            continue;
+    for (int tab : wizard.stepsToStore(wizard.currentStep())) {
         ValidationProtocol* step = formStep(tab);
         if (step && !storeStep(step))
             return;
@@ -439,18 +420,11 @@ void RegisterGrievanceContainerViewController::confirmSaveAsDraft()
 void RegisterGrievanceContainerViewController::startSend(bool isDraft)
 {
     CustomActivityIndicator::shared().show(this);
-    webserviceModel.isdraft = isDraft;
-    QPointer<RegisterGrievanceContainerViewController> self(this);
-    webserviceModel.submitRegistration(
-        this,
-        [self]() {
-            if (self)
-                CustomActivityIndicator::shared().hide(self);
-        },
-        [self](const std::optional<QVariantMap>& reply) {
-            if (self)
-                self->handleSubmitResponse(reply);
-        });
+    wizard.grievance.isdraft = isDraft;
+    RegistrationCall::send(wizard.grievance, this,
+                           [this](const ServiceResult& result, const std::optional<QVariantMap>& reply) {
+                               ServiceFeedback::report(result, [&] { handleSubmitResponse(reply); });
+                           });
 }
 
 void RegisterGrievanceContainerViewController::handleSubmitResponse(const std::optional<QVariantMap>& reply)
@@ -459,7 +433,7 @@ void RegisterGrievanceContainerViewController::handleSubmitResponse(const std::o
     if (!reply)
         return;
     // The copies of the attached files have gone to the service.
-    if (const auto& details = webserviceModel.grievanceDetailsModel; details && details->attachmentCopies)
+    if (const auto& details = wizard.grievance.grievanceDetailsModel; details && details->attachmentCopies)
         details->attachmentCopies->clear();
     notificationCenter().post(QStringLiteral("refreshTrackGrievanceList"));
     QPointer<RegisterGrievanceContainerViewController> self(this);
@@ -484,8 +458,9 @@ void RegisterGrievanceContainerViewController::btnBackTapped()
 
 void RegisterGrievanceContainerViewController::goBack()
 {
-    if (selectedTab == 0) {
-        if (!isEditMode()) {
+    const int selectedTab = wizard.currentStep();
+    if (selectedTab == RegistrationWizard::lodgingStep) {
+        if (!wizard.isEditMode()) {
             popWizard();
             return;
         }
@@ -498,12 +473,7 @@ void RegisterGrievanceContainerViewController::goBack()
                   }});
         return;
     }
-    removeCurrentStep();
-    if (selectedTab == 2)
-        selectedTab = lodgingType() == LodgingGrievanceFor::victim ? 0 : 1;
-    else
-        selectedTab -= 1;
-    showSelectedStep();
+    moveTo(wizard.stepBefore(selectedTab));
 }
 
 void RegisterGrievanceContainerViewController::btnResetTapped()
@@ -513,13 +483,13 @@ void RegisterGrievanceContainerViewController::btnResetTapped()
 
 void RegisterGrievanceContainerViewController::resetCurrentStep()
 {
-    if (ValidationProtocol* step = formStep(selectedTab))
+    if (ValidationProtocol* step = formStep(wizard.currentStep()))
         step->resetStep();
 }
 
 void RegisterGrievanceContainerViewController::fillStepsFromModels()
 {
-    const StepModelList models = webserviceModel.stepModels();
+    const StepModelList models = wizard.grievance.stepModels();
     for (int tab = 0; tab < tabControllers.size(); ++tab) {
         if (ValidationProtocol* step = formStep(tab))
             step->fillStep(models);
@@ -530,7 +500,7 @@ void RegisterGrievanceContainerViewController::fillStepsFromModels()
 
 void RegisterGrievanceContainerViewController::prefillFromGrievanceDetails(const GrievanceDetailsModel& record)
 {
-    webserviceModel.prefillFromGrievanceDetails(record);
+    wizard.grievance.prefillFromGrievanceDetails(record);
     fillStepsFromModels();
 }
 

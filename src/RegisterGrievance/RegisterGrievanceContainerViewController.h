@@ -2,7 +2,7 @@
 
 #include "Base/Enums.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
-#include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
+#include "RegisterGrievance/Core/RegistrationWizard.h"
 #include "RegisterGrievance/RegisterGrievanceContainerTabModel.h"
 #include "UI/AppStoryboard.h"
 #include "UI/ColViewDelegate.h"
@@ -54,15 +54,10 @@ public:
     QList<RegisterGrievanceContainerTabModel> tabData;
     // Owned by the container for its whole life; a step that is not shown is only hidden.
     QList<ViewController*> tabControllers;
-    int selectedTab = 0;
     // The grievance being reopened; set before the view loads, absent for a new one.
     std::optional<GrievanceDetailsModel> grievanceDetailsModel;
-    RegisterGrievanceContainerWebserviceModel webserviceModel;
-
-    // The lodging choice of the stored step-1 model; absent until step 1 is stored.
-    std::optional<LodgingGrievanceFor> lodgingType() const;
-    // A reopened grievance (draft id not blank).
-    bool isEditMode() const;
+    // The step shown, the grievance and the rules between the steps.
+    RegistrationWizard wizard;
     // The step screen of tab `index` as a form step, or null.
     ValidationProtocol* formStep(int index) const;
 
@@ -77,10 +72,12 @@ public:
     virtual void embedSelectedStep();
     virtual void updateResetVisibility();
     virtual void fillStepsFromModels();
-    // Detaches the step shown; callers then set selectedTab and call showSelectedStep().
+    // Detaches the step shown; callers then move the wizard and call showSelectedStep().
     virtual void removeCurrentStep();
-    // Shows the tab selectedTab: buttons, strip, Reset and the step's screen.
+    // Shows the wizard's current step: buttons, strip, Reset and the step's screen.
     virtual void showSelectedStep();
+    // Moves from the step shown to `step`.
+    void moveTo(int step);
 
     void nextOrSubmit();
     // Before the final send: every form step passes, or the first that fails is shown.
@@ -110,8 +107,6 @@ public slots:
 private:
     QWidget* buildBottomBar();
     bool storeStep(ValidationProtocol* step);
-    // After tab 0, the next tab: the informer step is skipped when the victim lodges.
-    int tabAfterLodging() const;
     void startSend(bool isDraft);
     void roundButtons();
 };

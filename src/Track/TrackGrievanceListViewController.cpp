@@ -9,10 +9,10 @@
 #include "Base/NotificationCenter.h"
 #include "Base/Reachability.h"
 #include "Network/EncryptionModel.h"
-#include "Network/WShandler.h"
 #include "Platform/ImageAssets.h"
 #include "Platform/NavigationController.h"
 #include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
+#include "Track/Core/GrievanceListCall.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
 #include "UI/AppStoryboard.h"
 #include "UI/ClassName.h"
@@ -22,6 +22,7 @@
 #include "UI/ListDelegateDataSource.h"
 #include "UI/ListLoading.h"
 #include "UI/RefreshControl.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/ViewHelpers.h"
 
 #include <QGridLayout>
@@ -195,27 +196,16 @@ void TrackGrievanceListViewController::loadGrievanceList()
     ListLoading::begin(this, isPullToRefresh);
     webserviceModel.grievanceId = searchGrievanceId;
     webserviceModel.pageOffset = QString::number(m_pager.offset());
-    const QString key = EncryptionModel::makeRequestKey();
     const quint64 ticket = m_pager.requestStarted();
     // Each request remembers which busy state it started, so a stale reply ends only its own.
     const bool showedIndicator = !isPullToRefresh;
     m_currentShowsIndicator = showedIndicator;
     m_currentRunning = true;
-    if (!Reachability::isReachable()) {
-        replyArrived(ticket, showedIndicator, std::nullopt);
-        BannerPresenter::show(BannerKind::failure, localizedString(QStringLiteral("Internet Issue")));
-        return;
-    }
-    WShandler::shared().request(
-        AppConfig::apiBaseURL() + QString::fromLatin1(TrackGrievanceListWebserviceModel::endpoint),
-        webserviceModel.makeListParameters(key), this,
-        [this, key, ticket, showedIndicator](const QVariantMap& reply, int status) {
-            TrackGrievanceListWebserviceModel::handleListResponse(
-                reply, status, key,
-                [this, ticket, showedIndicator](const std::optional<TrackGrievanceResponseModel>& model) {
-                    replyArrived(ticket, showedIndicator, model);
-                });
-        });
+    GrievanceListCall::send(webserviceModel, this,
+                            [this, ticket, showedIndicator](const ServiceResult& result,
+                                                            const std::optional<TrackGrievanceResponseModel>& reply) {
+                                ServiceFeedback::report(result, [&] { replyArrived(ticket, showedIndicator, reply); });
+                            });
 }
 
 void TrackGrievanceListViewController::replyArrived(quint64 ticket, bool showedIndicator,

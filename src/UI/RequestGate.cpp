@@ -1,23 +1,25 @@
 #include "UI/RequestGate.h"
 
-#include "Base/ColorPalette.h"
-#include "Base/Localization.h"
 #include "Base/Reachability.h"
+#include "Network/ServiceCall.h"
 #include "Platform/KeyboardManager.h"
 #include "UI/CustomActivityIndicator.h"
-#include "UI/Global.h"
+#include "UI/ServiceFeedback.h"
 
 namespace RequestGate {
 
 bool begin(QWidget* view)
 {
-    CustomActivityIndicator::shared().show(view);
+    show(view);
     if (Reachability::isReachable())
         return true;
-    end(view);
-    Global::showBanner(QString(), localizedString(QStringLiteral("Internet Issue")), QString(),
-                       UIColor::customSignUpDarkPurpleGradient());
+    ServiceFeedback::end(view, ServiceCall::offlineResult());
     return false;
+}
+
+void show(QWidget* view)
+{
+    CustomActivityIndicator::shared().show(view);
 }
 
 void end(QWidget* view)

@@ -8,6 +8,8 @@ namespace RequestGate {
 // Shows the indicator on view. When the network is down it takes it away again, ends
 // editing, shows "Internet Issue" and answers false: nothing may be sent.
 bool begin(QWidget* view);
+// Shows the indicator on view; the owner of the exchange checks the network.
+void show(QWidget* view);
 // Hides the indicator and ends editing.
 void end(QWidget* view);
 } // namespace RequestGate

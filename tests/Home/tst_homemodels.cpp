@@ -9,6 +9,7 @@
 #include "Home/Core/SideMenuOptionsModel.h"
 #include "Home/Core/WebLinkPolicy.h"
 #include "Network/EncryptionModel.h"
+#include "Network/ServiceCall.h"
 
 #include <QtTest>
 
@@ -123,22 +124,10 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, delivered);
         QFETCH(QString, banner);
-        int calls = 0;
-        bool got = false;
-        DashboardWebserviceModel::handleBannerListResponse(reply, status,
-                                                           [&](const std::optional<DasboardResponseModel>& model) {
-                                                               ++calls;
-                                                               got = model.has_value();
-                                                           });
-        QCOMPARE(calls, 1);
-        QCOMPARE(got, delivered);
-        if (delivered) {
-            QVERIFY(BannerPresenter::history().isEmpty());
-        } else {
-            QCOMPARE(BannerPresenter::history().size(), 1);
-            QCOMPARE(BannerPresenter::history().last().subtitle, banner);
-            QVERIFY(BannerPresenter::history().last().title.isEmpty());
-        }
+        // The owner's reply rule: what it delivers, and what the user is told otherwise.
+        const ServiceResult result = ServiceCall::resultOf(reply, status, QString());
+        QCOMPARE(result.ok, delivered);
+        QCOMPARE(result.failureText, banner);
     }
 
     void bannerParametersFollowTheLogin_data()

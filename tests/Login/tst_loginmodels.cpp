@@ -2,6 +2,7 @@
 #include "Base/BannerPresenter.h"
 #include "Base/CredentialStore.h"
 #include "Base/UserModel.h"
+#include "Login/Core/LoginCalls.h"
 #include "Login/Core/LoginChecks.h"
 #include "Login/Core/LoginWebserviceModel.h"
 #include "Login/Core/ProfileWebServicesModel.h"
@@ -20,12 +21,6 @@ QString enc(const QString& text, const QString& withKey = key)
 QString dec(const QVariant& text, const QString& withKey = key)
 {
     return EncryptionModel::shared().decrypt(text.toString(), withKey);
-}
-
-QString lastBanner()
-{
-    const auto& history = BannerPresenter::history();
-    return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
 }
 
 void storeUser(const QString& id, const QString& token)
@@ -117,17 +112,11 @@ private slots:
         QFETCH(bool, built);
         QFETCH(QString, banner);
 
-        int calls = 0;
-        std::optional<LoginGetOTPResponseModel> got;
-        LoginWebserviceModel::handleSendOTPResponse(reply, status, key, [&](const auto& model) {
-            ++calls;
-            got = model;
-        });
-        QCOMPARE(calls, 1);
-        QCOMPARE(got.has_value(), built);
-        QCOMPARE(lastBanner(), banner);
-        if (!BannerPresenter::history().isEmpty())
-            QVERIFY(BannerPresenter::history().last().title.isEmpty());
+        // The owners' reply rule: a success is silent, a failure tells its text, even an empty one.
+        const ServiceResult result = ServiceCall::resultOf(reply, status, key);
+        QCOMPARE(result.ok, built);
+        QCOMPARE(result.failureText, banner == "<none>" ? QString() : banner);
+        QCOMPARE(result.key, key);
     }
 
     void sendOtpReplyIsDeciphered()
@@ -336,15 +325,9 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, passed);
         QFETCH(QString, banner);
-        std::optional<QVariantMap> got;
-        int calls = 0;
-        ProfileWebServicesModel::handleEditProfileResponse(reply, status, [&](const auto& r) {
-            ++calls;
-            got = r;
-        });
-        QCOMPARE(calls, 1);
-        QCOMPARE(got.has_value(), passed);
-        QCOMPARE(lastBanner(), banner);
+        const ServiceResult result = ServiceCall::resultOf(reply, status, key);
+        QCOMPARE(result.ok, passed);
+        QCOMPARE(EditProfileCall::noticeOf(result), banner);
     }
 };
 

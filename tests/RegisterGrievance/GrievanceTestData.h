@@ -6,6 +6,7 @@
 #include "Base/BannerPresenter.h"
 #include "Base/UserModel.h"
 #include "Base/UserPreferences.h"
+#include "RegisterGrievance/Core/GrievanceCalls.h"
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 #include "support/DevServiceFixture.h"
 
@@ -115,6 +116,8 @@ struct SubmitOutcome {
     bool offline = false;
     bool completed = false;
     std::optional<QVariantMap> reply;
+    // What the user is to be told when it failed.
+    QString failureText;
 };
 
 // Sends and waits for the end of the send (the completion, or the offline path).
@@ -122,12 +125,12 @@ inline SubmitOutcome submit(const RegisterGrievanceContainerWebserviceModel& g, 
 {
     SubmitOutcome outcome;
     QObject context;
-    g.submitRegistration(
-        &context, [&] { outcome.offline = true; },
-        [&](const std::optional<QVariantMap>& reply) {
-            outcome.completed = true;
-            outcome.reply = reply;
-        });
+    RegistrationCall::send(g, &context, [&](const ServiceResult& result, const std::optional<QVariantMap>& reply) {
+        outcome.offline = result.offline;
+        outcome.completed = !result.offline;
+        outcome.reply = reply;
+        outcome.failureText = result.failureText;
+    });
     (void)QTest::qWaitFor([&] { return outcome.offline || outcome.completed; }, timeoutMs);
     return outcome;
 }

@@ -225,7 +225,7 @@ private slots:
 
         const SubmitOutcome outcome = submit(g);
         QVERIFY(outcome.completed);
-        QVERIFY2(outcome.reply, qPrintable(lastBanner()));
+        QVERIFY2(outcome.reply, qPrintable(outcome.failureText));
         QVERIFY(outcome.reply->value("_resultflag").toBool());
         QVERIFY(!outcome.reply->value("message").toString().isEmpty());
 
@@ -364,7 +364,7 @@ private slots:
         documents << fileDocument(writeFile("note.txt", "see the FIR"), "note", "txt", "document[1]");
         reopened.isdraft = false;
         const SubmitOutcome sent = submit(reopened);
-        QVERIFY2(sent.reply, qPrintable(lastBanner()));
+        QVERIFY2(sent.reply, qPrintable(sent.failureText));
         QCOMPARE(sentFileParts(*service), QStringList{"document[1]=note.txt:11"});
         QCOMPARE(service->decryptedField(kEndpoint, "grievance_data.removeFiles"), QString("photo.png"));
         QCOMPARE(QString::fromStdString(sentGrievanceData(*service).value("id", "")), preview.id);
@@ -377,9 +377,9 @@ private slots:
         QCOMPARE(getUrl(record->filesBaseUrl + "note.txt").body, QByteArray("see the FIR"));
 
         // A submitted grievance is no draft any more.
-        BannerPresenter::clearHistory();
-        QVERIFY(!submit(reopened).reply);
-        QVERIFY(lastBanner().contains("already been submitted"));
+        const SubmitOutcome again = submit(reopened);
+        QVERIFY(!again.reply);
+        QVERIFY(again.failureText.contains("already been submitted"));
     }
 
     void storedFilesAreServedOnlyUnderTheirOwnAddress()
@@ -453,12 +453,9 @@ private slots:
         QCOMPARE(outcome.completed, failure != "offline");
         QCOMPARE(bool(outcome.reply), handedOn);
         QCOMPARE(service->requestCount(kEndpoint), failure == "offline" ? 0 : 1);
-        if (expectedBanner.isEmpty()) {
-            QVERIFY(BannerPresenter::history().isEmpty());
-        } else {
-            QCOMPARE(BannerPresenter::history().size(), 1);
-            QCOMPARE(lastBanner(), failure == "offline" ? localizedString(expectedBanner) : expectedBanner);
-        }
+        QCOMPARE(outcome.failureText, failure == "offline" ? localizedString(expectedBanner) : expectedBanner);
+        // The core tells no one itself; the screens raise the banner.
+        QVERIFY(BannerPresenter::history().isEmpty());
         // Sending changes nothing in the grievance: the user may send again.
         QCOMPARE(g.informationDetailsModel->firstName, QString("Asha"));
     }
@@ -476,8 +473,9 @@ private slots:
         fill(foreign, LodgingGrievanceFor::informer);
         foreign.id_SaveAsDraft = QString::fromStdString(stored->id);
         foreign.informationDetailsModel->firstName = "Changed";
-        QVERIFY(!submit(foreign).reply);
-        QCOMPARE(lastBanner(), QString("No Record Found"));
+        const SubmitOutcome refused = submit(foreign);
+        QVERIFY(!refused.reply);
+        QCOMPARE(refused.failureText, QString("No Record Found"));
         QCOMPARE(service->server().complaints().find(stored->id)->record.value("informerfirstname", ""),
                  std::string("Asha"));
     }

@@ -125,7 +125,7 @@ public:
     void jumpTo(int tab) const
     {
         container->removeCurrentStep();
-        container->selectedTab = tab;
+        container->wizard.setCurrentStep(tab);
         container->showSelectedStep();
         QTRY_VERIFY(idle());
     }

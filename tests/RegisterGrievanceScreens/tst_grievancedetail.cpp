@@ -264,7 +264,7 @@ private slots:
         QVERIFY(wizard);
         QVERIFY(wizard->grievanceDetailsModel);
         QCOMPARE(wizard->grievanceDetailsModel->id, detail->grievanceDetailsModel->id);
-        QCOMPARE(wizard->webserviceModel.id_SaveAsDraft, detail->grievanceDetailsModel->id);
+        QCOMPARE(wizard->wizard.grievance.id_SaveAsDraft, detail->grievanceDetailsModel->id);
         shell->container = wizard;
         QTRY_VERIFY(shell->idle());
 

@@ -28,7 +28,7 @@ private:
         wizard->open();
         wizard->chooseLodging(lodgedAs);
         wizard->tapNext();
-        QCOMPARE(wizard->container->selectedTab, 1);
+        QCOMPARE(wizard->container->wizard.currentStep(), 1);
         QVERIFY(step()->isVisible());
     }
 
@@ -196,14 +196,14 @@ private slots:
         wizard->tapNext();
         if (message.isEmpty()) {
             QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
-            QCOMPARE(wizard->container->selectedTab, 2);
-            QCOMPARE(wizard->container->webserviceModel.informationDetailsModel.get(),
+            QCOMPARE(wizard->container->wizard.currentStep(), 2);
+            QCOMPARE(wizard->container->wizard.grievance.informationDetailsModel.get(),
                      step()->informerDetailWebModel.get());
             return;
         }
         QCOMPARE(WizardTestApp::lastBanner(), message);
         QCOMPARE(focusName(), focus);
-        QCOMPARE(wizard->container->selectedTab, 1);
+        QCOMPARE(wizard->container->wizard.currentStep(), 1);
     }
 
     void copiesByMode_data()
@@ -228,7 +228,7 @@ private slots:
         if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo)
             step()->tfFirstName->setText("Ab ");
         wizard->tapNext();
-        QCOMPARE(wizard->container->selectedTab, 2);
+        QCOMPARE(wizard->container->wizard.currentStep(), 2);
         const InformerDetailsWebserviceModel& model = *step()->informerDetailWebModel;
         QCOMPARE((QStringList{model.ngoId, model.ngoPanNo, model.ngo_name, model.firstName, model.middleName,
                               model.lastName, model.landline, model.mobileNo}),
@@ -345,7 +345,7 @@ private slots:
         wizard->tapBack();
         wizard->chooseLodging(LodgingGrievanceFor::victim);
         wizard->tapNext();
-        QCOMPARE(wizard->container->selectedTab, 2);
+        QCOMPARE(wizard->container->wizard.currentStep(), 2);
         wizard->jumpTo(1);
         step()->tfLastName->setText("");
         QVERIFY(step()->validateStep());
@@ -359,7 +359,7 @@ private slots:
         type(step()->tfFirstName, "Sahyog Trust");
         wizard->tapBack();
         wizard->tapNext();
-        QCOMPARE(wizard->container->selectedTab, 1);
+        QCOMPARE(wizard->container->wizard.currentStep(), 1);
         QCOMPARE(step()->tfFirstName->text(), QString("Sahyog Trust"));
     }
 
@@ -405,7 +405,7 @@ private slots:
                                            QString()));
         QVERIFY(!wizard->isResetShown());
         wizard->tapNext();
-        QCOMPARE(wizard->container->selectedTab, 1);
+        QCOMPARE(wizard->container->wizard.currentStep(), 1);
         QVERIFY(!wizard->isResetShown());
         QCOMPARE(step()->tfNGOID->text(), QString("NGO42"));
         QCOMPARE(step()->tfNGOPanNo->text(), QString("PQRST6789K"));
@@ -417,7 +417,7 @@ private slots:
             QVERIFY2(marked(mark), qPrintable(mark->objectName()));
         QVERIFY(step()->informerDetailWebModel->accessibilityHint.isEmpty());
         QCOMPARE(step()->informerDetailWebModel.get(),
-                 wizard->container->webserviceModel.informationDetailsModel.get());
+                 wizard->container->wizard.grievance.informationDetailsModel.get());
     }
 };
 

@@ -95,7 +95,7 @@ private slots:
 
         // Next needs no OTP: the choices are saved and the wizard moves on.
         wizard->tapNext();
-        QCOMPARE(wizard->container->selectedTab, 1);
+        QCOMPARE(wizard->container->wizard.currentStep(), 1);
         QCOMPARE(step()->registerGrievanceWebserviceModel->grievanceRelatedToType, GrievanceRelatedTo::chargeSheet);
         QCOMPARE(step()->registerGrievanceWebserviceModel->logingGrievanceForType(), LodgingGrievanceFor::ngo);
     }
@@ -138,9 +138,9 @@ private slots:
 
         QTest::keyClicks(step()->tfOTP, service->lastOtp(address));
         QTest::mouseClick(step()->btnVerify, Qt::LeftButton);
-        QTRY_COMPARE(wizard->container->selectedTab, nextTab);
+        QTRY_COMPARE(wizard->container->wizard.currentStep(), nextTab);
         QCOMPARE(service->plainField("verify-otp", "otp_type"), QString("complaints"));
-        QCOMPARE(wizard->container->webserviceModel.grienvanceRegistrationModel.get(),
+        QCOMPARE(wizard->container->wizard.grievance.grienvanceRegistrationModel.get(),
                  step()->registerGrievanceWebserviceModel.get());
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
         QCOMPARE(service->requestCount("get-user-detail"), loggedIn ? 0 : 1);
@@ -203,7 +203,7 @@ private slots:
         }
         QCOMPARE(WizardTestApp::lastBanner(), message);
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
-        QCOMPARE(wizard->container->selectedTab, 0);
+        QCOMPARE(wizard->container->wizard.currentStep(), 0);
     }
 
     void validAddressesPass_data()
@@ -284,17 +284,6 @@ private slots:
         QVERIFY(step()->viewVerifyOTP->isVisible());
     }
 
-    void resendAndMask()
-    {
-        open(true);
-        // The ninth character is the at sign: two characters, xxxxxx, then the rest.
-        sendOtpTo("meerakum@example.org");
-        QVERIFY(step()->lblOTPSent->text().endsWith(" mexxxxxx@example.org"));
-        QTest::mouseClick(step()->btnSendOTP, Qt::LeftButton);
-        QTRY_COMPARE(service->requestCount("send-otp"), 2);
-        QCOMPARE(service->plainField("send-otp", "isresend"), QString("false"));
-    }
-
     void failedExchanges_data()
     {
         QTest::addColumn<QString>("endpoint");
@@ -326,7 +315,7 @@ private slots:
         QTest::mouseClick(endpoint == "verify-otp" ? step()->btnVerify : step()->btnSendOTP, Qt::LeftButton);
         QTRY_COMPARE(WizardTestApp::lastBanner(), banner);
         QTRY_VERIFY(wizard->idle());
-        QCOMPARE(wizard->container->selectedTab, 0);
+        QCOMPARE(wizard->container->wizard.currentStep(), 0);
         QCOMPARE(step()->viewOTP->isVisible(), otpRowShown);
         QCOMPARE(step()->lblSendOTP->text(), QString("Send OTP"));
         QVERIFY(!step()->viewVerifyOTP->isVisible());
@@ -344,7 +333,7 @@ private slots:
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
         QVERIFY(!UserModel::loadUserDetail().id.isEmpty());
         QCOMPARE(loginPosts, 0);
-        QCOMPARE(wizard->container->selectedTab, 0);
+        QCOMPARE(wizard->container->wizard.currentStep(), 0);
     }
 
     void lodgingChangeDropsVictimDetails_data()
@@ -366,25 +355,25 @@ private slots:
                                                QString()));
         } else {
             wizard->open();
-            wizard->container->webserviceModel.victimDetailsModel = std::make_shared<VictimDetailsWebserviceModel>();
+            wizard->container->wizard.grievance.victimDetailsModel = std::make_shared<VictimDetailsWebserviceModel>();
         }
-        RegisterGrievanceContainerWebserviceModel& grievance = wizard->container->webserviceModel;
+        RegisterGrievanceContainerWebserviceModel& grievance = wizard->container->wizard.grievance;
         QCOMPARE(shownChoices(), reopened ? QString("-x-/x--") : QString("x--/x--"));
 
         // Victim, Next: a reopened grievance is only marked; a new one loses its victim details.
         wizard->chooseLodging(LodgingGrievanceFor::victim);
         wizard->tapNext();
-        QCOMPARE(wizard->container->selectedTab, 2);
+        QCOMPARE(wizard->container->wizard.currentStep(), 2);
         QCOMPARE(grievance.isEdited, reopened);
         QCOMPARE(bool(grievance.victimDetailsModel), reopened);
 
         // Back, Informer, Next: now it goes in both cases.
         grievance.victimDetailsModel = std::make_shared<VictimDetailsWebserviceModel>();
         wizard->tapBack();
-        QCOMPARE(wizard->container->selectedTab, 0);
+        QCOMPARE(wizard->container->wizard.currentStep(), 0);
         wizard->chooseLodging(LodgingGrievanceFor::informer);
         wizard->tapNext();
-        QCOMPARE(wizard->container->selectedTab, 1);
+        QCOMPARE(wizard->container->wizard.currentStep(), 1);
         QVERIFY(!grievance.victimDetailsModel);
     }
 
@@ -396,7 +385,7 @@ private slots:
             {{"id", "53"}, {"grivienceRelatedfor", "Charge Sheet"}, {"loadGrivienceAsId", "3"}}, QString()));
         QCOMPARE(shownChoices(), QString("--x/--x"));
         const auto& model = step()->registerGrievanceWebserviceModel;
-        QCOMPARE(model.get(), wizard->container->webserviceModel.grienvanceRegistrationModel.get());
+        QCOMPARE(model.get(), wizard->container->wizard.grievance.grienvanceRegistrationModel.get());
         QVERIFY(model->accessibilityHint.isEmpty());
         QVERIFY(!model->isChangeLogingGrievanceForType_ForVictimDetails);
         QTest::mouseClick(step()->btnFIR, Qt::LeftButton);

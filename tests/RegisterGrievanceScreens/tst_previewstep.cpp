@@ -172,13 +172,13 @@ private slots:
         if (tag != 100)
             QTest::mouseClick(parts.header, Qt::LeftButton);
         QTest::mouseClick(parts.edit, Qt::LeftButton);
-        QTRY_COMPARE(wizard->container->selectedTab, tag - 100);
+        QTRY_COMPARE(wizard->container->wizard.currentStep(), tag - 100);
         QTRY_VERIFY(wizard->step(tag - 100)->isVisible());
         QVERIFY(!preview()->isVisible());
         QCOMPARE(wizard->container->btnNextOrSubmit->text(), next);
         // Nothing was sent, and the step models are as they were.
         QCOMPARE(service->requestCount("grivience-registration"), 0);
-        QCOMPARE(wizard->container->webserviceModel.victimDetailsModel->firstName, QString("Sunita"));
+        QCOMPARE(wizard->container->wizard.grievance.victimDetailsModel->firstName, QString("Sunita"));
     }
 
     void submitSendsOnce()
@@ -206,7 +206,7 @@ private slots:
     {
         openDraft();
         showPreview();
-        auto& model = wizard->container->webserviceModel;
+        auto& model = wizard->container->wizard.grievance;
         model.victimDetailsModel->firstName = QStringLiteral("Meena");
         model.grievanceDetailsModel->documentModels.removeLast();
         wizard->jumpTo(2);

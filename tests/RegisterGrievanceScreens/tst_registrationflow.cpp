@@ -60,7 +60,7 @@ private:
     {
         QTRY_VERIFY(wizard->idle());
         wizard->tapNext();
-        QTRY_COMPARE(container()->selectedTab, expectedTab);
+        QTRY_COMPARE(container()->wizard.currentStep(), expectedTab);
         QTRY_VERIFY(wizard->idle());
     }
 

@@ -48,7 +48,7 @@ private:
     {
         wizard->chooseLodging(lodgedAs);
         wizard->tapNext();
-        QTRY_COMPARE(container()->selectedTab, lodgedAs == LodgingGrievanceFor::victim ? 2 : 1);
+        QTRY_COMPARE(container()->wizard.currentStep(), lodgedAs == LodgingGrievanceFor::victim ? 2 : 1);
     }
 
     void typeNgo(const QString& id, const QString& pan, const QString& name)
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(RegisterGrievanceContainerColViewDelegateDataSource::itemSize(7), size);
         // Taps on the strip move nothing.
         QTest::mouseClick(container()->colView->viewport(), Qt::LeftButton, {}, QPoint(300, 20));
-        QCOMPARE(container()->selectedTab, 0);
+        QCOMPARE(container()->wizard.currentStep(), 0);
     }
 
     void nextAndBack_data()
@@ -144,9 +144,9 @@ private slots:
         QFETCH(int, backFromTab2);
         const auto lodging = LodgingGrievanceFor(lodgedAs);
         moveToInformerStep(lodging);
-        QCOMPARE(container()->selectedTab, afterFirst);
-        QVERIFY(container()->webserviceModel.grienvanceRegistrationModel);
-        QCOMPARE(container()->webserviceModel.grienvanceRegistrationModel->logingGrievanceForType(), lodging);
+        QCOMPARE(container()->wizard.currentStep(), afterFirst);
+        QVERIFY(container()->wizard.grievance.grienvanceRegistrationModel);
+        QCOMPARE(container()->wizard.grievance.grienvanceRegistrationModel->logingGrievanceForType(), lodging);
         QVERIFY(wizard->isDraftShown());
         QVERIFY(!wizard->step(0)->isVisible());
         QCOMPARE(container()->children(), QList<ViewController*>{wizard->step(afterFirst)});
@@ -154,14 +154,14 @@ private slots:
             if (lodging == LodgingGrievanceFor::ngo)
                 typeNgo("NGO77", "ABCDE1234F", "Sahyog Trust");
             wizard->tapNext();
-            QTRY_COMPARE(container()->selectedTab, 2);
+            QTRY_COMPARE(container()->wizard.currentStep(), 2);
         }
         QCOMPARE(stripMarks(), marksOnTab2);
         QCOMPARE(container()->tabData.value(2).isSelected, true);
         QCOMPARE(container()->tabData.value(1).isCompleted, true);
 
         wizard->tapBack();
-        QCOMPARE(container()->selectedTab, backFromTab2);
+        QCOMPARE(container()->wizard.currentStep(), backFromTab2);
         QVERIFY(wizard->step(backFromTab2)->isVisible());
         QVERIFY(!wizard->step(2)->isVisible());
         QCOMPARE(stripMarks(), backFromTab2 == 1 ? QString("xx-----") : QString("x------"));
@@ -173,11 +173,11 @@ private slots:
         moveToInformerStep(LodgingGrievanceFor::informer);
         QTest::keyClicks(wizard->informer()->tfLandLine, "26543210");
         wizard->tapBack();
-        QCOMPARE(container()->selectedTab, 0);
-        QVERIFY(!container()->webserviceModel.informationDetailsModel);
+        QCOMPARE(container()->wizard.currentStep(), 0);
+        QVERIFY(!container()->wizard.grievance.informationDetailsModel);
         // The step keeps what was typed for the next visit.
         wizard->tapNext();
-        QCOMPARE(container()->selectedTab, 1);
+        QCOMPARE(container()->wizard.currentStep(), 1);
         QCOMPARE(wizard->informer()->tfLandLine->text(), QString("26543210"));
     }
 
@@ -185,8 +185,8 @@ private slots:
     {
         moveToInformerStep(LodgingGrievanceFor::informer);
         wizard->tapNext();
-        QTRY_COMPARE(container()->selectedTab, 2);
-        RegisterGrievanceContainerWebserviceModel& grievance = container()->webserviceModel;
+        QTRY_COMPARE(container()->wizard.currentStep(), 2);
+        RegisterGrievanceContainerWebserviceModel& grievance = container()->wizard.grievance;
         QCOMPARE(grievance.grienvanceRegistrationModel.get(),
                  wizard->lodging()->registerGrievanceWebserviceModel.get());
         QCOMPARE(grievance.informationDetailsModel.get(), wizard->informer()->informerDetailWebModel.get());
@@ -194,7 +194,7 @@ private slots:
         // Back to step 1, which sends an OTP with new choices: no store, yet the request has them.
         wizard->tapBack();
         wizard->tapBack();
-        QCOMPARE(container()->selectedTab, 0);
+        QCOMPARE(container()->wizard.currentStep(), 0);
         QTest::mouseClick(wizard->lodging()->btnChargeSheet, Qt::LeftButton);
         QTest::keyClicks(wizard->lodging()->tfMobileNo, "9876543210");
         QTest::mouseClick(wizard->lodging()->btnSendOTP, Qt::LeftButton);
@@ -290,24 +290,24 @@ private slots:
         wizard->tapDraft();
         QCoreApplication::processEvents();
         QCOMPARE(service->requestCount("grivience-registration"), 0);
-        QCOMPARE(container()->selectedTab, 1);
+        QCOMPARE(container()->wizard.currentStep(), 1);
         // Validation ran: the step's model is in the grievance now.
-        QVERIFY(container()->webserviceModel.informationDetailsModel);
+        QVERIFY(container()->wizard.grievance.informationDetailsModel);
     }
 
     void saveAsDraftStopsAtFailingStep()
     {
         moveToInformerStep(LodgingGrievanceFor::informer);
         wizard->tapNext();
-        QTRY_COMPARE(container()->selectedTab, 2);
+        QTRY_COMPARE(container()->wizard.currentStep(), 2);
         wizard->jumpTo(3);
         BannerPresenter::clearHistory();
         wizard->tapDraft();
         // The victim step, not on screen, shows its banner; no alert, no request, no move.
         QVERIFY(WizardTestApp::lastBanner() != QString("<none>"));
         QVERIFY(AlertPresenter::presentedAlerts().isEmpty());
-        QCOMPARE(container()->selectedTab, 3);
-        QVERIFY(!container()->webserviceModel.victimDetailsModel);
+        QCOMPARE(container()->wizard.currentStep(), 3);
+        QVERIFY(!container()->wizard.grievance.victimDetailsModel);
         QCOMPARE(service->requestCount("grivience-registration"), 0);
     }
 
@@ -317,7 +317,7 @@ private slots:
         AlertPresenter::setNextAnswer("Cancel");
         wizard->tapDraft();
         QCoreApplication::processEvents();
-        QVERIFY(!container()->webserviceModel.informationDetailsModel);
+        QVERIFY(!container()->wizard.grievance.informationDetailsModel);
         QVERIFY(!wizard->informer()->isViewLoaded());
     }
 
@@ -342,8 +342,8 @@ private slots:
         QTRY_COMPARE(WizardTestApp::lastBanner(), banner);
         QTRY_VERIFY(wizard->idle());
         QCOMPARE(refreshPosts, 0);
-        QCOMPARE(container()->selectedTab, 1);
-        QVERIFY(container()->webserviceModel.isdraft);
+        QCOMPARE(container()->wizard.currentStep(), 1);
+        QVERIFY(container()->wizard.grievance.isdraft);
         QCOMPARE(service->requestCount("grivience-registration"), offline ? 0 : 1);
         QVERIFY(stored().empty());
     }
@@ -352,12 +352,12 @@ private slots:
     {
         moveToInformerStep(LodgingGrievanceFor::informer);
         wizard->tapNext();
-        QTRY_COMPARE(container()->selectedTab, 2);
+        QTRY_COMPARE(container()->wizard.currentStep(), 2);
         wizard->jumpTo(6);
         BannerPresenter::clearHistory();
         wizard->tapNext();
         // Nothing is sent: the victim step, the first that fails, comes back with its banner.
-        QTRY_COMPARE(container()->selectedTab, 2);
+        QTRY_COMPARE(container()->wizard.currentStep(), 2);
         QVERIFY(wizard->step(2)->isVisible());
         QVERIFY(WizardTestApp::lastBanner() != QString("<none>"));
         QCOMPARE(container()->btnNextOrSubmit->text(), QString("Next"));

@@ -106,7 +106,7 @@ private slots:
 
         // The user's own details fill the step, so Next goes on to the victim step.
         clickAt(wizard->container->btnNextOrSubmit);
-        QTRY_COMPARE(wizard->container->selectedTab, 2);
+        QTRY_COMPARE(wizard->container->wizard.currentStep(), 2);
         wizard->tapBack();
         QTRY_VERIFY(wizard->informer()->isVisible());
 

@@ -36,7 +36,7 @@ inline RegisterGrievanceContainerViewController* pushWizard()
 inline std::shared_ptr<LoginWebserviceModel> lodgeAs(RegisterGrievanceContainerViewController* wizard,
                                                      LodgingGrievanceFor lodging)
 {
-    std::shared_ptr<LoginWebserviceModel>& model = wizard->webserviceModel.grienvanceRegistrationModel;
+    std::shared_ptr<LoginWebserviceModel>& model = wizard->wizard.grievance.grienvanceRegistrationModel;
     if (!model)
         model = std::make_shared<LoginWebserviceModel>();
     model->setLogingGrievanceForType(lodging);
@@ -47,7 +47,7 @@ inline std::shared_ptr<LoginWebserviceModel> lodgeAs(RegisterGrievanceContainerV
 inline void showTab(RegisterGrievanceContainerViewController* wizard, int tab)
 {
     wizard->removeCurrentStep();
-    wizard->selectedTab = tab;
+    wizard->wizard.setCurrentStep(tab);
     wizard->showSelectedStep();
 }
 
@@ -88,7 +88,7 @@ Step* showInWizard(QPointer<RegisterGrievanceContainerViewController>& wizard, i
     wizard = pushWizard();
     if (!shownAndActive(wizard.data()))
         return nullptr;
-    wizard->webserviceModel.id_SaveAsDraft = state.draftId;
+    wizard->wizard.grievance.id_SaveAsDraft = state.draftId;
     auto* step = qobject_cast<Step*>(wizard->tabControllers.value(tab));
     if (!step)
         return nullptr;

@@ -394,7 +394,7 @@ private slots:
         }
         QVERIFY(!step->btnFemale->isChecked() && !step->areGendersLocked());
         QVERIFY(step->victimDetailWebServicesModel->gender.isEmpty());
-        QVERIFY(!wizard->webserviceModel.grienvanceRegistrationModel->isChangeLogingGrievanceForType_ForVictimDetails);
+        QVERIFY(!wizard->wizard.grievance.grienvanceRegistrationModel->isChangeLogingGrievanceForType_ForVictimDetails);
         QTest::mouseClick(step->btnMale, Qt::LeftButton);
         QVERIFY(step->btnMale->isChecked());
     }

@@ -162,7 +162,7 @@ private slots:
         QVERIFY(!UserInteraction::isEnabled(wizard->btnNextOrSubmit));
         // The header's Back is not locked: the step leaves the wizard before the states arrive.
         wizard->btnBackTapped();
-        QCOMPARE(wizard->selectedTab, 2);
+        QCOMPARE(wizard->wizard.currentStep(), 2);
         QVERIFY(!step->parentViewController());
         QTRY_VERIFY(listsApplied());
         QVERIFY(UserInteraction::isEnabled(wizard->btnNextOrSubmit));

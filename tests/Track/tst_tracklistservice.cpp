@@ -7,6 +7,7 @@
 #include "Base/CredentialStore.h"
 #include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
+#include "Track/Core/GrievanceListCall.h"
 #include "Track/Core/TrackGrievanceListWebserviceModel.h"
 
 #include <QtTest>
@@ -22,6 +23,7 @@ private:
     std::unique_ptr<DevServiceFixture> service;
     QString userId;
     QStringList numbers; // oldest first
+    QString lastFailure;
 
     // One exchange; nothing when the reply was a failure (the banner says why).
     std::optional<TrackGrievanceResponseModel> fetch(const QString& page, const QString& search = {})
@@ -29,19 +31,16 @@ private:
         TrackGrievanceListWebserviceModel model;
         model.pageOffset = page;
         model.grievanceId = search;
-        const QString key = EncryptionModel::makeRequestKey();
         bool done = false;
         std::optional<TrackGrievanceResponseModel> result;
         QObject context;
-        WShandler::shared().request(AppConfig::apiBaseURL() + TrackGrievanceListWebserviceModel::endpoint,
-                                    model.makeListParameters(key), &context, [&](const QVariantMap& reply, int status) {
-                                        TrackGrievanceListWebserviceModel::handleListResponse(
-                                            reply, status, key,
-                                            [&](const std::optional<TrackGrievanceResponseModel>& parsed) {
-                                                result = parsed;
-                                                done = true;
-                                            });
-                                    });
+        GrievanceListCall::send(
+            model, &context,
+            [&](const ServiceResult& answer, const std::optional<TrackGrievanceResponseModel>& parsed) {
+                result = parsed;
+                lastFailure = answer.failureText;
+                done = true;
+            });
         [&] { QTRY_VERIFY_WITH_TIMEOUT(done, 10000); }();
         return result;
     }
@@ -140,8 +139,7 @@ private slots:
         const auto reply = fetch(page);
         UserDefaults::standard().setKeyedValue(QStringLiteral("isUserLoggedIn"), true);
         QVERIFY(!reply);
-        QCOMPARE(BannerPresenter::history().size(), 1);
-        QCOMPARE(BannerPresenter::history().first().subtitle, banner);
+        QCOMPARE(lastFailure, banner);
     }
 
     void everyListValueTravelsEnciphered()

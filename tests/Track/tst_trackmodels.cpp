@@ -6,6 +6,7 @@
 #include "Base/RowListModel.h"
 #include "Base/UserModel.h"
 #include "Network/EncryptionModel.h"
+#include "Network/ServiceCall.h"
 #include "Notification/Core/NotificationResponseModel.h"
 #include "Notification/Core/NotificationWebserviceModel.h"
 #include "Track/Core/TrackGrievanceListWebserviceModel.h"
@@ -209,22 +210,10 @@ private slots:
         QFETCH(int, status);
         QFETCH(bool, parsed);
         QFETCH(QString, banner);
-        int calls = 0;
-        std::optional<TrackGrievanceResponseModel> got;
-        TrackGrievanceListWebserviceModel::handleListResponse(
-            reply, status, kKey, [&](const std::optional<TrackGrievanceResponseModel>& model) {
-                ++calls;
-                got = model;
-            });
-        QCOMPARE(calls, 1);
-        QCOMPARE(got.has_value(), parsed);
-        if (banner.isEmpty()) {
-            QVERIFY(BannerPresenter::history().isEmpty());
-        } else {
-            QCOMPARE(BannerPresenter::history().size(), 1);
-            QCOMPARE(BannerPresenter::history().first().subtitle, banner);
-            QCOMPARE(BannerPresenter::history().first().title, QString());
-        }
+        // The owner's reply rule: what it parses, and what the user is told otherwise.
+        const ServiceResult result = ServiceCall::resultOf(reply, status, kKey);
+        QCOMPARE(result.ok, parsed);
+        QCOMPARE(result.failureText, banner);
     }
 
     // Rows of a list of `count`, shown one after the other, ask for the next page as the rules say.

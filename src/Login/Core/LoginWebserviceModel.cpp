@@ -46,24 +46,6 @@ QVariantMap LoginWebserviceModel::userDetailParameters(const QString& key) const
     };
 }
 
-void LoginWebserviceModel::handleSendOTPResponse(const QVariantMap& reply, int status, const QString& key,
-                                                 const Completion<LoginGetOTPResponseModel>& completion)
-{
-    handleResponse(reply, status, key, completion);
-}
-
-void LoginWebserviceModel::handleVerifyOTPResponse(const QVariantMap& reply, int status, const QString& key,
-                                                   const Completion<LoginVerifyOTPResponseModel>& completion)
-{
-    handleResponse(reply, status, key, completion);
-}
-
-void LoginWebserviceModel::handleUserDetailResponse(const QVariantMap& reply, int status, const QString& key,
-                                                    const Completion<GetUserDetailsResponseModel>& completion)
-{
-    handleResponse(reply, status, key, completion);
-}
-
 bool LoginWebserviceModel::isSuccess(const QVariantMap& reply, int status)
 {
     return status == 200 && anyToBool(reply.value("_resultflag"));

@@ -14,16 +14,13 @@
 #include <optional>
 
 // The request model of the OTP login: what the user typed, the parameters of
-// send-otp, verify-otp and get-user-detail, and their replies. It is also the
-// model of the wizard's first step (what the grievance relates to, as whom it is
-// lodged). The caller makes the per-request key, sends, and passes the same key
-// to the reply handler.
+// send-otp, verify-otp and get-user-detail under a per-request key (their owners
+// send them). It is also the model of the wizard's first step (what the grievance
+// relates to, as whom it is lodged).
 class LoginWebserviceModel : public QObject, public ValidationProtocolModel {
     Q_OBJECT
 public:
     explicit LoginWebserviceModel(QObject* parent = nullptr);
-
-    template <class Reply> using Completion = std::function<void(const std::optional<Reply>& reply)>;
 
     // "usertye"; nothing in the app sets officer.
     ::userType userType = ::userType::citizens;
@@ -44,27 +41,6 @@ public:
     QVariantMap sendOTPParameters(const QString& key, bool resend) const;
     QVariantMap verifyOTPParameters(const QString& key, const QString& otpType) const;
     QVariantMap userDetailParameters(const QString& key) const;
-
-    static void handleSendOTPResponse(const QVariantMap& reply, int status, const QString& key,
-                                      const Completion<LoginGetOTPResponseModel>& completion);
-    static void handleVerifyOTPResponse(const QVariantMap& reply, int status, const QString& key,
-                                        const Completion<LoginVerifyOTPResponseModel>& completion);
-    static void handleUserDetailResponse(const QVariantMap& reply, int status, const QString& key,
-                                         const Completion<GetUserDetailsResponseModel>& completion);
-
-    // The reply rule: status 200 with "_resultflag" true builds the reply; anything
-    // else shows "message" (status 200) or "errormsg" (other statuses) in the banner.
-    template <class Reply>
-    static void handleResponse(const QVariantMap& reply, int status, const QString& key,
-                               const Completion<Reply>& completion)
-    {
-        if (isSuccess(reply, status)) {
-            completion(Reply(reply, key));
-            return;
-        }
-        showFailure(reply, status);
-        completion(std::nullopt);
-    }
 
     static bool isSuccess(const QVariantMap& reply, int status);
     // "message" (status 200) or "errormsg" (other statuses) in the banner, as it came.

@@ -1,15 +1,17 @@
 #include "Login/Core/ProfileWebServicesModel.h"
 
-#include "Base/Converters.h"
 #include "Base/UserModel.h"
-#include "Login/Core/LoginWebserviceModel.h"
 #include "Network/EncryptionModel.h"
 
 ProfileWebServicesModel::ProfileWebServicesModel(QObject* parent) : QObject(parent) {}
 
 QVariantMap ProfileWebServicesModel::editProfileParameters() const
 {
-    const QString key = EncryptionModel::makeRequestKey();
+    return editProfileParameters(EncryptionModel::makeRequestKey());
+}
+
+QVariantMap ProfileWebServicesModel::editProfileParameters(const QString& key) const
+{
     const EncryptionModel& cipher = EncryptionModel::shared();
     return {
         {"language", QStringLiteral("default")},
@@ -22,14 +24,4 @@ QVariantMap ProfileWebServicesModel::editProfileParameters() const
         {"email", cipher.encrypt(email, key)},
         {"access_token", key},
     };
-}
-
-void ProfileWebServicesModel::handleEditProfileResponse(const QVariantMap& reply, int status,
-                                                        const Completion& completion)
-{
-    LoginWebserviceModel::showFailure(reply, status);
-    if (status == 200 && anyToBool(reply.value("_resultflag")))
-        completion(reply);
-    else
-        completion(std::nullopt);
 }

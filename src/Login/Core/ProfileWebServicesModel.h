@@ -14,8 +14,6 @@ class ProfileWebServicesModel : public QObject {
 public:
     explicit ProfileWebServicesModel(QObject* parent = nullptr);
 
-    using Completion = std::function<void(const std::optional<QVariantMap>& reply)>;
-
     QString firstName;
     QString middleName;
     QString lastName;
@@ -26,8 +24,6 @@ public:
 
     // Every call makes a new per-request key; the reply is not deciphered.
     QVariantMap editProfileParameters() const;
-
-    // Status 200 shows "message" whatever "_resultflag" says and hands on the reply
-    // only when the flag is true; other statuses show "errormsg" and hand on nothing.
-    static void handleEditProfileResponse(const QVariantMap& reply, int status, const Completion& completion);
+    // The same under a key the caller made.
+    QVariantMap editProfileParameters(const QString& key) const;
 };

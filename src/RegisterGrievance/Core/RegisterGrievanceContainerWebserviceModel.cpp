@@ -1,13 +1,8 @@
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 
-#include "Base/AppConfig.h"
-#include "Base/BannerPresenter.h"
 #include "Base/Converters.h"
-#include "Base/Localization.h"
-#include "Base/Reachability.h"
 #include "Base/UserModel.h"
 #include "Network/EncryptionModel.h"
-#include "Network/WShandler.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
 #include "RegisterGrievance/Core/MakeDocumentModel.h"
 
@@ -266,33 +261,4 @@ QList<DocumentModel> RegisterGrievanceContainerWebserviceModel::registrationDocu
             documents << document;
     }
     return documents;
-}
-
-void RegisterGrievanceContainerWebserviceModel::submitRegistration(QObject* context,
-                                                                   const std::function<void()>& whenOffline,
-                                                                   SubmitCompletion handleSubmitResponse) const
-{
-    if (!Reachability::isReachable()) {
-        if (whenOffline)
-            whenOffline();
-        BannerPresenter::show(BannerKind::failure, localizedString(QStringLiteral("Internet Issue")));
-        return;
-    }
-    const QString key = EncryptionModel::makeRequestKey();
-    WShandler::shared().upload(apiBaseURL() + QStringLiteral("grivience-registration"), makeRegistrationParameters(key),
-                               uploadParts(registrationDocuments()), context,
-                               [completion = std::move(handleSubmitResponse)](const QVariantMap& reply, int status) {
-                                   handleRegistrationResponse(reply, status, completion);
-                               });
-}
-
-void RegisterGrievanceContainerWebserviceModel::handleRegistrationResponse(const QVariantMap& reply, int status,
-                                                                           const SubmitCompletion& completion)
-{
-    if (LoginWebserviceModel::isSuccess(reply, status)) {
-        completion(reply);
-        return;
-    }
-    LoginWebserviceModel::showFailure(reply, status);
-    completion(std::nullopt);
 }

@@ -54,15 +54,4 @@ public:
     QVariantMap makeRegistrationParameters(const QString& key) const;
     // The new attachments of step 6; files already on the server are never sent again.
     QList<DocumentModel> registrationDocuments() const;
-
-    using SubmitCompletion = std::function<void(const std::optional<QVariantMap>& reply)>;
-    // Sends the grievance with its new documents (a draft when `isdraft`). Offline:
-    // `whenOffline` runs, the "Internet Issue" banner shows and nothing is sent.
-    // Otherwise the reply, checked by handleRegistrationResponse, goes to
-    // `handleSubmitResponse`, unless `context` is gone by then.
-    void submitRegistration(QObject* context, const std::function<void()>& whenOffline,
-                            SubmitCompletion handleSubmitResponse) const;
-    // Status 200 with a true "_resultflag" hands on the reply; anything else shows
-    // "message" (status 200) or "errormsg" in the banner and hands on nothing.
-    static void handleRegistrationResponse(const QVariantMap& reply, int status, const SubmitCompletion& completion);
 };

@@ -780,7 +780,7 @@ void GrievanceDetailsViewController::refreshNearestPoliceStation()
         if (!wizard)
             return;
         // Before step 5 is stored there is no address to take the state and district from.
-        const auto& address = wizard->webserviceModel.victimResidentialAddressModel;
+        const auto& address = wizard->wizard.grievance.victimResidentialAddressModel;
         model.stateId = address ? address->stateId : QString();
         model.districtid = address ? address->districtId : QString();
         resetNearestPoliceStation();
@@ -964,7 +964,7 @@ void GrievanceDetailsViewController::prefillFromModel()
 
     if (model.fir_victim_condition) {
         if (RegisterGrievanceContainerViewController* wizard = RegisterGrievanceContainerViewController::of(this)) {
-            const auto& address = wizard->webserviceModel.victimResidentialAddressModel;
+            const auto& address = wizard->wizard.grievance.victimResidentialAddressModel;
             model.stateId = address ? address->stateId : QString();
             model.districtid = address ? address->districtId : QString();
             for (QString* field : {&model.fir_victim_districtId, &model.fir_victim_district, &model.fir_victim_stateId,

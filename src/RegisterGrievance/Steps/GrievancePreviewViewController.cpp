@@ -14,11 +14,11 @@
 #include "UI/AppStoryboard.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/FormStyle.h"
-#include "UI/Global.h"
 #include "UI/GradientView.h"
 #include "UI/HeaderView.h"
 #include "UI/LabelStyle.h"
 #include "UI/LocalizedLabel.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/ViewHelpers.h"
 
 #include <QBuffer>
@@ -516,11 +516,9 @@ void GrievancePreviewViewController::btnEditClickHandler(QPushButton* sender)
     RegisterGrievanceContainerViewController* wizard = RegisterGrievanceContainerViewController::of(this);
     if (!wizard)
         return;
-    wizard->removeCurrentStep();
     const int tag = viewTag(sender);
-    if (tag >= firstSectionTag && tag < firstSectionTag + sectionCount)
-        wizard->selectedTab = tag - firstSectionTag;
-    wizard->showSelectedStep();
+    const bool known = tag >= firstSectionTag && tag < firstSectionTag + sectionCount;
+    wizard->moveTo(known ? tag - firstSectionTag : wizard->wizard.currentStep());
 }
 
 void GrievancePreviewViewController::btnEditWholeRegistrationClicked()
@@ -557,7 +555,7 @@ void GrievancePreviewViewController::fillFromRegistration()
     RegisterGrievanceContainerViewController* wizard = RegisterGrievanceContainerViewController::of(this);
     if (!wizard)
         return;
-    const GrievancePreviewContent content = GrievancePreviewFill::fromRegistration(wizard->webserviceModel);
+    const GrievancePreviewContent content = GrievancePreviewFill::fromRegistration(wizard->wizard.grievance);
     applyContent(content);
     showDocuments(content.documents, false);
 }
@@ -717,7 +715,7 @@ void GrievancePreviewViewController::grievanceDetailsReceived(const ComplaintDet
         return;
     }
     if (!result.failureText.isEmpty())
-        Global::showBanner(QString(), result.failureText, QString(), UIColor::customSignUpDarkPurpleGradient());
+        ServiceFeedback::showText(result.failureText);
     if (!viewNoData) {
         viewNoData = makeNoDataView(localizedString(QStringLiteral("No Record Found")), width(), height(), this);
         viewNoData->setObjectName(QStringLiteral("viewNoData"));

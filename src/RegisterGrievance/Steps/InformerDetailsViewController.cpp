@@ -220,7 +220,7 @@ void InformerDetailsViewController::viewWillAppear(bool animated)
 std::optional<LodgingGrievanceFor> InformerDetailsViewController::lodgingMode() const
 {
     const RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
-    return container ? container->lodgingType() : std::nullopt;
+    return container ? container->wizard.lodgingType() : std::nullopt;
 }
 
 void InformerDetailsViewController::applyLayoutForMode(LodgingGrievanceFor mode)

@@ -1,7 +1,6 @@
 #include "RegisterGrievance/Steps/RegisterGrievanceViewController.h"
 
 #include "Base/AllowedCharacters.h"
-#include "Base/AppConfig.h"
 #include "Base/ColorPalette.h"
 #include "Base/DeviceGlobals.h"
 #include "Base/FontPalette.h"
@@ -12,8 +11,7 @@
 #include "Base/UserModel.h"
 #include "Base/UserPreferences.h"
 #include "Login/Core/LoginChecks.h"
-#include "Network/EncryptionModel.h"
-#include "Network/WShandler.h"
+#include "Login/Core/OTPComponent.h"
 #include "Platform/ImageAssets.h"
 #include "Platform/KeyboardManager.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
@@ -24,7 +22,7 @@
 #include "UI/GradientView.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
-#include "UI/RequestGate.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/ViewHelpers.h"
 
 #include <QFontMetrics>
@@ -83,7 +81,9 @@ void paintBackground(QWidget* view, const QColor& color)
 } // namespace
 
 RegisterGrievanceViewController::RegisterGrievanceViewController(QWidget* parent)
-    : ViewController(parent), registerGrievanceWebserviceModel(std::make_shared<LoginWebserviceModel>())
+    : ViewController(parent), registerGrievanceWebserviceModel(std::make_shared<LoginWebserviceModel>()),
+      // The wizard's OTP is of the grievance kind and has no countdown.
+      m_otp(new OTPComponent(&OTPComponent::maskTypedAddress, QStringLiteral("complaints"), 0, this))
 {
     setObjectName(QStringLiteral("RegisterGrievanceViewController"));
 }
@@ -482,41 +482,33 @@ void RegisterGrievanceViewController::btnSendOTPTapped()
     const bool isNumber = LoginChecks::parsesAsInteger(tfMobileNo->text());
     if (isNumber ? !isMobileValid() : !isEmailValid())
         return;
-    sendOTP(lblSendOTP->text() != localizedString(QStringLiteral("Resend OTP")));
+    sendOTP();
 }
 
-void RegisterGrievanceViewController::sendOTP(bool resend)
+void RegisterGrievanceViewController::sendOTP()
 {
     KeyboardManager::shared().endEditing();
     LoginWebserviceModel& model = *registerGrievanceWebserviceModel;
     model.email = tfMobileNo->text();
     model.grievanceRelatedToType = grievanceRelatedToType;
     model.setLogingGrievanceForType(lodgingGrievanceAsType);
-    if (!RequestGate::begin(this))
-        return;
-    const QString key = EncryptionModel::makeRequestKey();
-    WShandler::shared().request(apiBaseURL() + QStringLiteral("send-otp"), model.sendOTPParameters(key, resend), this,
-                                [this, key](const QVariantMap& reply, int status) {
-                                    LoginWebserviceModel::handleSendOTPResponse(
-                                        reply, status, key, [this](const auto& sent) { onOTPSent(sent); });
-                                });
+    ServiceFeedback::begin(this);
+    m_otp->send(model, [this](const ServiceResult& result, const std::optional<OTPComponent::Sent>& sent) {
+        ServiceFeedback::end(this, result);
+        if (sent)
+            onOTPSent(sent->sentText);
+    });
 }
 
-void RegisterGrievanceViewController::onOTPSent(const std::optional<LoginGetOTPResponseModel>& reply)
+void RegisterGrievanceViewController::onOTPSent(const QString& sentText)
 {
-    RequestGate::end(this);
-    if (!reply)
-        return;
     tfOTP->clear();
     paintBackground(viewSendOTP, UIColor::customLoginBlue());
     lblSendOTP->setText(localizedString(QStringLiteral("Resend OTP")));
     viewOTP->show();
     viewOTPSent->show();
     viewVerifyOTP->show();
-    const QString address = tfMobileNo->text();
-    lblOTPSent->setText(
-        localizedString(QStringLiteral("One Time Password (OTP) has been sent to your Email Id/Mobile No")) +
-        QStringLiteral(" ") + address.left(2) + QStringLiteral("xxxxxx") + address.mid(8));
+    lblOTPSent->setText(sentText);
 }
 
 void RegisterGrievanceViewController::btnVerifyOTPTapped()
@@ -531,21 +523,15 @@ void RegisterGrievanceViewController::verifyOTP()
     LoginWebserviceModel& model = *registerGrievanceWebserviceModel;
     model.email = tfMobileNo->text();
     model.otp = tfOTP->text();
-    if (!RequestGate::begin(this)) {
-        onOTPVerified(std::nullopt);
-        return;
-    }
-    const QString key = EncryptionModel::makeRequestKey();
-    WShandler::shared().request(apiBaseURL() + QStringLiteral("verify-otp"), model.verifyOTPParameters(key, otpType),
-                                this, [this, key](const QVariantMap& reply, int status) {
-                                    LoginWebserviceModel::handleVerifyOTPResponse(
-                                        reply, status, key, [this](const auto& verified) { onOTPVerified(verified); });
-                                });
+    ServiceFeedback::begin(this);
+    m_otp->verify(model, [this](const ServiceResult& result, const std::optional<LoginVerifyOTPResponseModel>& reply) {
+        ServiceFeedback::end(this, result);
+        onOTPVerified(reply);
+    });
 }
 
 void RegisterGrievanceViewController::onOTPVerified(const std::optional<LoginVerifyOTPResponseModel>& reply)
 {
-    RequestGate::end(this);
     if (reply) {
         if (UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn"))) {
             goToNextStep();
@@ -558,6 +544,7 @@ void RegisterGrievanceViewController::onOTPVerified(const std::optional<LoginVer
         }
     }
     lblSendOTP->setText(localizedString(QStringLiteral("Send OTP")));
+    m_otp->startNewAttempt();
     btnSendOTP->setEnabled(true);
     paintBackground(viewSendOTP, UIColor::customLoginBlue());
     viewVerifyOTP->hide();
@@ -566,25 +553,16 @@ void RegisterGrievanceViewController::onOTPVerified(const std::optional<LoginVer
 void RegisterGrievanceViewController::fetchUserDetail()
 {
     KeyboardManager::shared().endEditing();
-    if (!RequestGate::begin(this))
-        return;
-    const QString key = EncryptionModel::makeRequestKey();
-    WShandler::shared().request(apiBaseURL() + QStringLiteral("get-user-detail"),
-                                registerGrievanceWebserviceModel->userDetailParameters(key), this,
-                                [this, key](const QVariantMap& reply, int status) {
-                                    LoginWebserviceModel::handleUserDetailResponse(
-                                        reply, status, key, [this](const auto& user) { onUserDetailFetched(user); });
-                                });
-}
-
-void RegisterGrievanceViewController::onUserDetailFetched(const std::optional<GetUserDetailsResponseModel>& reply)
-{
-    RequestGate::end(this);
-    if (!reply)
-        return;
-    reply->user.saveUserDetail();
-    notificationCenter().post(QStringLiteral("loginLogoutDone"));
-    goToNextStep();
+    ServiceFeedback::begin(this);
+    UserDetailCall::send(*registerGrievanceWebserviceModel, this,
+                         [this](const ServiceResult& result, const std::optional<GetUserDetailsResponseModel>& reply) {
+                             ServiceFeedback::end(this, result);
+                             if (!reply)
+                                 return;
+                             reply->user.saveUserDetail();
+                             notificationCenter().post(QStringLiteral("loginLogoutDone"));
+                             goToNextStep();
+                         });
 }
 
 void RegisterGrievanceViewController::goToNextStep()
@@ -592,10 +570,9 @@ void RegisterGrievanceViewController::goToNextStep()
     RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
     if (!container)
         return;
-    saveStepSelections();
-    container->webserviceModel.grienvanceRegistrationModel = registerGrievanceWebserviceModel;
     container->removeCurrentStep();
-    container->selectedTab += lodgingGrievanceAsType == LodgingGrievanceFor::victim ? 2 : 1;
+    container->wizard.completeLodging(registerGrievanceWebserviceModel, grievanceRelatedToType, lodgingGrievanceAsType,
+                                      tfMobileNo->text());
     container->showSelectedStep();
 }
 
@@ -603,18 +580,10 @@ void RegisterGrievanceViewController::saveStepSelections()
 {
     LoginWebserviceModel& model = *registerGrievanceWebserviceModel;
     if (RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this)) {
-        RegisterGrievanceContainerWebserviceModel& grievance = container->webserviceModel;
-        const auto& stored = grievance.grienvanceRegistrationModel;
-        const bool changed = !stored || stored->logingGrievanceForType() != lodgingGrievanceAsType;
-        if (!grievance.isEdited && !StringHelpers::isBlank(grievance.id_SaveAsDraft)) {
-            // The first change on a reopened grievance only marks it; its victim details stay.
-            grievance.isEdited = changed;
-        } else if (changed) {
-            grievance.victimDetailsModel.reset();
-        }
+        container->wizard.takeLodgingChoices(model, grievanceRelatedToType, lodgingGrievanceAsType, tfMobileNo->text());
+        return;
     }
-    if (model.grievanceRelatedToType != grievanceRelatedToType)
-        model.grievanceRelatedToType = grievanceRelatedToType;
+    model.grievanceRelatedToType = grievanceRelatedToType;
     if (model.logingGrievanceForType() != lodgingGrievanceAsType)
         model.setLogingGrievanceForType(lodgingGrievanceAsType);
     model.email = tfMobileNo->text();
@@ -645,6 +614,7 @@ void RegisterGrievanceViewController::resetStepForm()
     tfMobileNo->clear();
     tfOTP->clear();
     lblSendOTP->setText(localizedString(QStringLiteral("Send OTP")));
+    m_otp->startNewAttempt();
     paintBackground(viewSendOTP, UIColor::customLoginBlue());
     viewOTP->hide();
     viewOTPSent->hide();
@@ -692,6 +662,7 @@ void RegisterGrievanceViewController::resetOTPArea()
     viewOTPSent->hide();
     imgViewTfMobileTick->hide();
     lblSendOTP->setText(localizedString(QStringLiteral("Send OTP")));
+    m_otp->startNewAttempt();
     paintBackground(viewSendOTP, UIColor::customLoginBlue());
     btnSendOTP->setEnabled(true);
 }

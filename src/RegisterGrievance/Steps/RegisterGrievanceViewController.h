@@ -13,6 +13,7 @@
 #include <optional>
 
 class GradientView;
+class OTPComponent;
 class LocalizedLabel;
 class QHBoxLayout;
 class QLabel;
@@ -88,8 +89,6 @@ public:
     // The tiles selected on screen; the model takes them at saveStepSelections and sendOTP.
     GrievanceRelatedTo grievanceRelatedToType = GrievanceRelatedTo::fir;
     LodgingGrievanceFor lodgingGrievanceAsType = LodgingGrievanceFor::informer;
-    // Sent as "otp_type" by verify-otp.
-    QString otpType = QStringLiteral("complaints");
 
     virtual bool isEmailOrMobileEntered();
     virtual bool isEmailValid();
@@ -153,10 +152,11 @@ private:
     void applyEditedData(const StepModelList& models);
     void resetStepForm();
 
-    void sendOTP(bool resend);
-    void onOTPSent(const std::optional<LoginGetOTPResponseModel>& reply);
+    void sendOTP();
+    void onOTPSent(const QString& sentText);
     void verifyOTP();
     void onOTPVerified(const std::optional<LoginVerifyOTPResponseModel>& reply);
     void fetchUserDetail();
-    void onUserDetailFetched(const std::optional<GetUserDetailsResponseModel>& reply);
+
+    OTPComponent* m_otp;
 };

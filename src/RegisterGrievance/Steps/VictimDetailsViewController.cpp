@@ -301,7 +301,7 @@ void VictimDetailsViewController::deselectGenders()
 bool VictimDetailsViewController::isVictimLodging() const
 {
     const RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
-    return container && container->lodgingType() == LodgingGrievanceFor::victim;
+    return container && container->wizard.isVictimLodging();
 }
 
 void VictimDetailsViewController::viewWillAppear(bool animated)
@@ -315,78 +315,59 @@ void VictimDetailsViewController::applyLodgingState()
     RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
     if (!container)
         return;
+    RegistrationWizard& wizard = container->wizard;
     // The container stores step 1 before this step can show; without it there is nothing to apply.
-    const std::shared_ptr<LoginWebserviceModel> lodging = container->webserviceModel.grienvanceRegistrationModel;
-    if (!lodging)
+    if (!wizard.lodgingType())
         return;
     const UserModel user = UserModel::loadUserDetail();
     VictimDetailsWebserviceModel& model = *victimDetailWebServicesModel;
-    const bool victim = lodging->logingGrievanceForType() == LodgingGrievanceFor::victim;
-    bool& changed = lodging->isChangeLogingGrievanceForType_ForVictimDetails;
+    const bool victim = wizard.isVictimLodging();
+    const bool changed = wizard.takeVictimDetailsChange();
+    if (changed)
+        resetStep();
 
-    if (!container->isEditMode()) {
-        if (victim) {
-            if (changed) {
-                resetStep();
+    if (!wizard.isEditMode()) {
+        const RegistrationWizard::VictimNameRule rule = wizard.victimNameRule(model, user);
+        if (rule.fromProfile) {
+            if (changed)
                 model.isMiddleNameChange = false;
-                changed = false;
-            }
             tfFirstName->setText(user.firstname);
             tfMiddleName->setText(model.isMiddleNameChange ? model.middleName() : user.middlename);
             tfLastName->setText(user.lastname);
             imgFirstName->setHidden(StringHelpers::isBlank(user.firstname));
             imgLastName->setHidden(StringHelpers::isBlank(user.lastname));
-            StepForm::setLocked(tfFirstName, true);
-            StepForm::setLocked(tfLastName, true);
-            StepForm::setLocked(tfMiddleName, !StringHelpers::isBlank(user.middlename));
-            setGendersLocked(true);
+            applyNameLocks(rule);
             showProfileGender();
             return;
         }
-        if (changed) {
-            resetStep();
+        if (changed)
             selectGender(kNoGenderTag);
-            changed = false;
-        }
         fillFromModel();
-        for (RaisePlaceholder* field : {tfFirstName, tfMiddleName, tfLastName})
-            StepForm::setLocked(field, false);
+        applyNameLocks(rule);
         imgFirstName->setHidden(StringHelpers::isBlank(model.firstName));
         imgLastName->setHidden(StringHelpers::isBlank(model.lastName));
-        setGendersLocked(false);
         return;
     }
 
-    if (victim) {
-        if (changed) {
-            resetStep();
-            model.firstName = user.firstname;
-            model.setMiddleName(user.middlename);
-            model.lastName = user.lastname;
-            model.gender = genderText(user.gender);
-            changed = false;
-        }
-        StepForm::setLocked(tfFirstName, true);
-        if (!model.accessibilityHint.isEmpty()) {
-            StepForm::setLocked(tfMiddleName, !StringHelpers::isBlank(model.middleName()));
-            model.accessibilityHint.clear();
-        }
-        StepForm::setLocked(tfLastName, true);
-        setGendersLocked(true);
-    } else {
-        if (changed) {
-            resetStep();
-            changed = false;
-        }
-        for (RaisePlaceholder* field : {tfFirstName, tfMiddleName, tfLastName})
-            StepForm::setLocked(field, false);
-        setGendersLocked(false);
-    }
+    if (victim && changed)
+        RegistrationWizard::fillVictimFromProfile(model, user);
+    applyNameLocks(wizard.victimNameRule(model, user));
+    if (victim)
+        model.accessibilityHint.clear();
     fillFromModel();
     showGender(model.gender);
     imgFirstName->setHidden(StringHelpers::isBlank(model.firstName));
     imgLastName->setHidden(StringHelpers::isBlank(model.lastName));
     imgFatherName->setHidden(StringHelpers::isBlank(model.fatherName));
+}
+
+void VictimDetailsViewController::applyNameLocks(const RegistrationWizard::VictimNameRule& rule)
+{
+    StepForm::setLocked(tfFirstName, rule.namesLocked);
+    StepForm::setLocked(tfLastName, rule.namesLocked);
+    if (rule.middleLocked)
+        StepForm::setLocked(tfMiddleName, *rule.middleLocked);
+    setGendersLocked(rule.namesLocked);
 }
 
 void VictimDetailsViewController::fillFromModel()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Platform/ViewController.h"
+#include "RegisterGrievance/Core/RegistrationWizard.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
 #include "RegisterGrievance/Core/VictimDetailsWebserviceModel.h"
 #include "UI/RaisePlaceholderDelegate.h"
@@ -121,6 +122,7 @@ private:
                                    QLabel*& image, int tag);
 
     void fillFromModel();
+    void applyNameLocks(const RegistrationWizard::VictimNameRule& rule);
     void showGender(const QString& gender);
     void showProfileGender();
     void setGendersLocked(bool locked);

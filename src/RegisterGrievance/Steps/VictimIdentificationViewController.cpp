@@ -10,8 +10,8 @@
 #include "Base/StringHelpers.h"
 #include "Base/UserModel.h"
 #include "Login/Core/LoginChecks.h"
-#include "Network/WShandler.h"
 #include "Platform/ImageAssets.h"
+#include "RegisterGrievance/Core/MasterDataCall.h"
 #include "RegisterGrievance/PickerRow.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
 #include "RegisterGrievance/StepCard.h"
@@ -23,6 +23,7 @@
 #include "UI/GradientView.h"
 #include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/StringPickerViewController.h"
 #include "UI/UserInteraction.h"
 #include "UI/ViewHelpers.h"
@@ -282,7 +283,7 @@ void VictimIdentificationViewController::fillFromEditedModel()
 bool VictimIdentificationViewController::isVictimLodging() const
 {
     const RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
-    return container && container->lodgingType() == LodgingGrievanceFor::victim;
+    return container && container->wizard.isVictimLodging();
 }
 
 void VictimIdentificationViewController::viewWillAppear(bool animated)
@@ -296,41 +297,19 @@ void VictimIdentificationViewController::applyLodgingLocks()
     RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
     if (!container)
         return;
+    RegistrationWizard& wizard = container->wizard;
     // The container stores step 1 before this step can show; without it there is nothing to apply.
-    const std::shared_ptr<LoginWebserviceModel> lodging = container->webserviceModel.grienvanceRegistrationModel;
-    if (!lodging)
+    if (!wizard.lodgingType())
         return;
-    const UserModel user = UserModel::loadUserDetail();
-    VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
-    const bool victim = lodging->logingGrievanceForType() == LodgingGrievanceFor::victim;
-    bool& changed = lodging->isChangeLogingGrievanceForType_ForVictimIdentification;
-
-    if (victim && !container->isEditMode()) {
-        // The profile's contact shows here; copyFormToModel takes it over at the next validation.
-        changed = false;
-        tfMobileNo->setText(user.mobileNo);
-        tfEmailId->setText(user.email);
-        StepForm::setLocked(tfMobileNo, true);
-        StepForm::setLocked(tfEmailId, true);
-        imgViewCheckNearestMobileNo->setHidden(StringHelpers::isBlank(user.mobileNo));
-        return;
-    }
-    if (victim) {
-        if (changed || StringHelpers::isBlank(model.nearestMobileNo))
-            model.nearestMobileNo = user.mobileNo;
-        if (changed || StringHelpers::isBlank(model.email))
-            model.email = user.email;
-        changed = false;
-    } else if (changed) {
-        model.nearestMobileNo.clear();
-        model.email.clear();
-        changed = false;
-    }
-    StepForm::setLocked(tfMobileNo, victim);
-    StepForm::setLocked(tfEmailId, victim);
-    tfMobileNo->setText(model.nearestMobileNo);
-    tfEmailId->setText(model.email);
-    imgViewCheckNearestMobileNo->setHidden(StringHelpers::isBlank(model.nearestMobileNo));
+    // The profile's contact may only show here; copyFormToModel takes it over at the next validation.
+    const bool changed = wizard.takeVictimIdentificationChange();
+    const RegistrationWizard::VictimContact contact =
+        wizard.victimContact(*victimIdentificationWebserviceModel, UserModel::loadUserDetail(), changed);
+    StepForm::setLocked(tfMobileNo, contact.locked);
+    StepForm::setLocked(tfEmailId, contact.locked);
+    tfMobileNo->setText(contact.mobile);
+    tfEmailId->setText(contact.email);
+    imgViewCheckNearestMobileNo->setHidden(StringHelpers::isBlank(contact.mobile));
 }
 
 bool VictimIdentificationViewController::textField1ShouldChangeCharactersIn(RaisePlaceholder* textField,
@@ -501,45 +480,37 @@ StepModelAndKind VictimIdentificationViewController::currentStepModel()
     return {victimIdentificationWebserviceModel, RegisterGrievanceStepKind::victimIdentification};
 }
 
-void VictimIdentificationViewController::loadList(const QString& endpoint, const QVariantMap& parameters,
-                                                  ReplyHandler handler, std::function<void(const ListReply&)> apply)
+void VictimIdentificationViewController::loadList(const MasterDataList& list,
+                                                  std::function<void(const ListReply&)> apply)
 {
     ++apiCallingCount;
     CustomActivityIndicator::shared().show(this);
-    if (!Reachability::isReachable()) {
-        apply(std::nullopt);
-        StepForm::showBanner(QStringLiteral("Internet Issue"));
-        return;
-    }
-    WShandler::shared().request(
-        apiBaseURL() + endpoint, parameters, this,
-        [handler, apply](const QVariantMap& reply, int status) { handler(reply, status, apply); });
+    MasterDataCall::send(list, {}, this,
+                         [apply = std::move(apply)](const ServiceResult& result, const ListReply& reply) {
+                             ServiceFeedback::report(result, [&] { apply(reply); });
+                         });
 }
 
 void VictimIdentificationViewController::loadCategoryList()
 {
     // The only list the service wants without any parameter.
-    loadList(QStringLiteral("get-victim-category"), {}, &VictimIdentificationWebserviceModel::handleCategoryResponse,
-             [this](const ListReply& reply) {
-                 applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId,
-                                lblCategoryValue, imgViewCheckCategory);
-             });
+    loadList(MasterDataLists::victimCategory, [this](const ListReply& reply) {
+        applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId, lblCategoryValue,
+                       imgViewCheckCategory);
+    });
 }
 
 void VictimIdentificationViewController::loadNationalityList()
 {
-    loadList(QStringLiteral("get-nationality"), {{"language", "default"}},
-             &VictimIdentificationWebserviceModel::handleNationalityResponse, [this](const ListReply& reply) {
-                 applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
-                                lblNationalityValue, imgViewCheckNationality);
-             });
+    loadList(MasterDataLists::nationality, [this](const ListReply& reply) {
+        applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
+                       lblNationalityValue, imgViewCheckNationality);
+    });
 }
 
 void VictimIdentificationViewController::loadDocumentList()
 {
-    loadList(QStringLiteral("get-document-list"), {{"language", "default"}},
-             &VictimIdentificationWebserviceModel::handleDocumentListResponse,
-             [this](const ListReply& reply) { applyDocumentListReply(reply); });
+    loadList(MasterDataLists::documents, [this](const ListReply& reply) { applyDocumentListReply(reply); });
 }
 
 void VictimIdentificationViewController::loadPlaceOfIssueList()
@@ -549,9 +520,7 @@ void VictimIdentificationViewController::loadPlaceOfIssueList()
         m_blockedContainerView = container;
         UserInteraction::setEnabled(container, false);
     }
-    loadList(QStringLiteral("get-states"), {{"language", "default"}},
-             &VictimIdentificationWebserviceModel::handleStateListResponse,
-             [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); });
+    loadList(MasterDataLists::states, [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); });
 }
 
 void VictimIdentificationViewController::startApply(QList<DropDownModel>& list, const ListReply& reply)

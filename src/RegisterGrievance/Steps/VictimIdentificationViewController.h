@@ -16,6 +16,7 @@
 #include <optional>
 
 class GradientView;
+struct MasterDataList;
 class LocalizedLabel;
 class QLabel;
 class QPushButton;
@@ -150,10 +151,7 @@ private:
                           QLabel*& value, LocalizedLabel*& caption, QLabel** check, const QString& checkName,
                           bool required);
 
-    using ReplyHandler = void (*)(const QVariantMap& reply, int status,
-                                  const DropDownStepModel::Completion& completion);
-    void loadList(const QString& endpoint, const QVariantMap& parameters, ReplyHandler handler,
-                  std::function<void(const ListReply&)> apply);
+    void loadList(const MasterDataList& list, std::function<void(const ListReply&)> apply);
     void startApply(QList<DropDownModel>& list, const ListReply& reply);
     // The document type of the model's otherId in the loaded list, or null.
     const DropDownModel* chosenDocumentType() const;

@@ -1,7 +1,5 @@
 #include "Track/Core/TrackGrievanceListWebserviceModel.h"
 
-#include "Base/BannerPresenter.h"
-#include "Base/Converters.h"
 #include "Base/UserModel.h"
 #include "Network/EncryptionModel.h"
 
@@ -14,17 +12,4 @@ QVariantMap TrackGrievanceListWebserviceModel::makeListParameters(const QString&
         {QStringLiteral("searchbycomplaintno"), grievanceId},
         {QStringLiteral("page"), pageOffset},
     };
-}
-
-void TrackGrievanceListWebserviceModel::handleListResponse(const QVariantMap& reply, int status, const QString& key,
-                                                           const Completion& completion)
-{
-    if (status == 200 && anyToBool(reply.value(QStringLiteral("_resultflag")))) {
-        completion(TrackGrievanceResponseModel(reply, key));
-        return;
-    }
-    const QString text =
-        anyToString(reply.value(status == 200 ? QStringLiteral("message") : QStringLiteral("errormsg")));
-    BannerPresenter::show(BannerKind::failure, text);
-    completion(std::nullopt);
 }
