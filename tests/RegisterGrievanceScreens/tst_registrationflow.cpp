@@ -82,6 +82,8 @@ private:
         next(3);
         auto* identification = stepAt<VictimIdentificationViewController>(3);
         identification->tfMobileNo->setText("9123456780");
+        QTRY_VERIFY(identification->apiCallingCount == 0 && identification->categoryModelData.size() > 2 &&
+                    identification->nationalityModelData.size() > 1);
         QVERIFY(pickRow(identification->btnCategory, 2));
         QVERIFY(pickRow(identification->btnNationality, 1));
         next(4);
@@ -171,6 +173,8 @@ private slots:
     }
     void init()
     {
+        // A case that failed half-way may have left its copies; each case starts clean.
+        QDir(AttachmentFolder::rootPath()).removeRecursively();
         service->reset();
         WizardTestApp::clearState();
         userId = WizardTestApp::signIn(*service);
