@@ -11,7 +11,7 @@
 #include "Base/UserModel.h"
 #include "Login/Core/LoginChecks.h"
 #include "Platform/ImageAssets.h"
-#include "RegisterGrievance/Core/MasterDataCall.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "RegisterGrievance/PickerRow.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
 #include "RegisterGrievance/StepCard.h"
@@ -485,10 +485,10 @@ void VictimIdentificationViewController::loadList(const MasterDataList& list,
 {
     ++apiCallingCount;
     CustomActivityIndicator::shared().show(this);
-    MasterDataCall::send(list, {}, this,
-                         [apply = std::move(apply)](const ServiceResult& result, const ListReply& reply) {
-                             ServiceFeedback::report(result, [&] { apply(reply); });
-                         });
+    MasterDataListCall::send(list, {}, this,
+                             [apply = std::move(apply)](const ServiceResult& result, const ListReply& reply) {
+                                 ServiceFeedback::report(result, [&] { apply(reply); });
+                             });
 }
 
 void VictimIdentificationViewController::loadCategoryList()

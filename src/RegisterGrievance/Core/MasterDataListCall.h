@@ -21,8 +21,9 @@ inline constexpr MasterDataList documents{"get-document-list", true, &DropDownRe
 inline constexpr MasterDataList states{"get-states", true, &DropDownResponseModel::fromStatelist};
 } // namespace MasterDataLists
 
-// The owner of the master-data list exchanges.
-struct MasterDataCall {
+// The owner of the master-data lists of steps 2 to 4 (steps 5 and 6 keep theirs in
+// MasterDataCalls, with superseded-reply handling).
+struct MasterDataListCall {
     // `extra` adds what a list is filtered by (a state, a district).
     static void send(const MasterDataList& list, const QVariantMap& extra, QObject* context,
                      ServiceCall::Answer<DropDownResponseModel> answer);

@@ -1,6 +1,6 @@
-#include "RegisterGrievance/Core/MasterDataCall.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 
-QVariantMap MasterDataCall::parameters(const MasterDataList& list, const QVariantMap& extra)
+QVariantMap MasterDataListCall::parameters(const MasterDataList& list, const QVariantMap& extra)
 {
     QVariantMap parameters = extra;
     if (list.takesLanguage)
@@ -8,8 +8,8 @@ QVariantMap MasterDataCall::parameters(const MasterDataList& list, const QVarian
     return parameters;
 }
 
-void MasterDataCall::send(const MasterDataList& list, const QVariantMap& extra, QObject* context,
-                          ServiceCall::Answer<DropDownResponseModel> answer)
+void MasterDataListCall::send(const MasterDataList& list, const QVariantMap& extra, QObject* context,
+                              ServiceCall::Answer<DropDownResponseModel> answer)
 {
     const auto build = list.build;
     ServiceCall::postDecoded<DropDownResponseModel>(
