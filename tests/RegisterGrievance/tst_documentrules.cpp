@@ -161,7 +161,10 @@ private slots:
         const QString second = folder.copyIn(b.fileName(), &error);
         QVERIFY(!first.isEmpty() && !second.isEmpty());
         QVERIFY(first != second);
-        QVERIFY(!first.startsWith(QDir::tempPath()));
+        // In the app's own folder, not the shared temporary one (the test's data
+        // folder may itself lie under the temporary folder).
+        QVERIFY(first.startsWith(AttachmentFolder::rootPath() + u'/'));
+        QVERIFY(QFileInfo(first).absolutePath() != QDir(QDir::tempPath()).absolutePath());
         QFile copy(second);
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QCOMPARE(copy.readAll(), QByteArray("second"));
