@@ -92,6 +92,21 @@ bool CellItemDelegate::measureRows(const QAbstractItemModel* model, int first, i
     return changed;
 }
 
+bool CellItemDelegate::measureRowsFilling(const QAbstractItemModel* model, int first, int height) const
+{
+    const int width = rowWidth(nullptr);
+    bool changed = false;
+    int filled = 0;
+    for (int row = qMax(0, first); model && filled < height && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const int before = measuredHeight(index, width, true);
+        const int after = measuredHeight(index, width, false);
+        changed = after != before || changed;
+        filled += after;
+    }
+    return changed;
+}
+
 QSize CellItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const int width = rowWidth(&option);
