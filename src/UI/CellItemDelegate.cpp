@@ -72,7 +72,7 @@ int CellItemDelegate::measuredHeight(const QModelIndex& index, int width, bool e
         m_heights.resize(size_t(qMax(rows, row + 1)), -1);
     int& height = m_heights[size_t(row)];
     if (height < 0) {
-        if (estimate && m_estimatedHeight > 0 && rows > m_longList)
+        if (estimate && estimates(rows))
             return m_estimatedHeight;
         configure(index);
         height = m_cell->hasHeightForWidth() ? m_cell->heightForWidth(width) : m_cell->sizeHint().height();

@@ -124,6 +124,17 @@ void ListDelegateDataSource::install(QAbstractItemModel* model, CellItemDelegate
             [cells](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 cells->rowsChanged(topLeft.row(), bottomRight.row());
             });
+    // A long list always has its scroll bar; one that comes after the first layout
+    // would narrow the rows and have them all laid out again.
+    const auto keepScrollBar = [this] {
+        if (m_view && m_model && m_cells)
+            m_view->setVerticalScrollBarPolicy(m_cells->estimates(m_model->rowCount()) ? Qt::ScrollBarAlwaysOn
+                                                                                       : Qt::ScrollBarAsNeeded);
+    };
+    keepScrollBar();
+    connect(model, &QAbstractItemModel::modelReset, this, keepScrollBar);
+    connect(model, &QAbstractItemModel::rowsInserted, this, keepScrollBar);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, keepScrollBar);
     // Rows that come into view with new rows are measured before they are drawn.
     const auto settle = [this] { settleRowsInView(); };
     connect(model, &QAbstractItemModel::modelReset, this, settle);
@@ -140,9 +151,8 @@ void ListDelegateDataSource::install(QAbstractItemModel* model, CellItemDelegate
                 cells->invalidate();
                 // The rows in view and a screen below are measured first, so that this
                 // one layout of a long list is the last until the list scrolls far.
-                const QModelIndex top = m_view->verticalScrollBar()->value() > 0
-                                            ? m_view->indexAt(QPoint(1, 0))
-                                            : QModelIndex();
+                const QModelIndex top =
+                    m_view->verticalScrollBar()->value() > 0 ? m_view->indexAt(QPoint(1, 0)) : QModelIndex();
                 cells->measureRowsFilling(m_model, top.isValid() ? top.row() : 0, 2 * resize->size().height());
                 m_view->doItemsLayout();
             }
