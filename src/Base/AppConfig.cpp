@@ -1,8 +1,13 @@
 #include "Base/AppConfig.h"
 
 #include "Base/Bundle.h"
+#include "Base/UserDefaults.h"
 
+#include <QHash>
+#include <QMutex>
 #include <QSettings>
+
+#include <optional>
 
 namespace {
 QString& baseOverride()
@@ -16,16 +21,37 @@ QString& ivOverride()
     return value;
 }
 
+// Read once for each bundle folder: the values are asked for on every
+// encrypted field.
+QString bundledDefault(const QString& key)
+{
+    static QMutex mutex;
+    static std::optional<QByteArray> loadedFor;
+    static QHash<QString, QString> values;
+    // Only the variable moves the bundle while the app runs; resolving the path costs more.
+    const QByteArray bundleDir = qgetenv("GRIEVANCE_BUNDLE_DIR");
+    const QMutexLocker lock(&mutex);
+    if (loadedFor != bundleDir) {
+        values.clear();
+        const QSettings defaults(Bundle::path("ServiceDefaults.ini"), QSettings::IniFormat);
+        for (const QString& name : defaults.allKeys())
+            values.insert(name, defaults.value(name).toString());
+        loadedFor = bundleDir;
+    }
+    return values.value(key);
+}
+
 QString lookup(const char* envName, const QString& key)
 {
     const QString fromEnv = qEnvironmentVariable(envName);
     if (!fromEnv.isEmpty())
         return fromEnv;
-    QSettings user;
-    if (user.contains(key))
-        return user.value(key).toString();
-    QSettings defaults(Bundle::path("ServiceDefaults.ini"), QSettings::IniFormat);
-    return defaults.value(key).toString();
+    // The user's settings live in memory in the app's one QSettings, so a changed
+    // value shows at once; the bundled file never changes while the app runs.
+    const QVariant user = UserDefaults::standard().value(key);
+    if (user.isValid())
+        return user.toString();
+    return bundledDefault(key);
 }
 } // namespace
 

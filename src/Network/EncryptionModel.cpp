@@ -6,7 +6,6 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QStringDecoder>
-#include <QUrl>
 #include <QUuid>
 
 #include <openssl/err.h>
@@ -23,6 +22,19 @@ constexpr int kBlockSize = 16;
 QByteArray hexDigestPrefix(const QString& text, int length)
 {
     return QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(length);
+}
+
+// A request enciphers all its fields under one key and every request under the
+// same passphrase, so the last derivation is kept (one for each length, per thread).
+template <int Length> const QByteArray& cachedDigestPrefix(const QString& text)
+{
+    thread_local QString lastText;
+    thread_local QByteArray lastDerived;
+    if (lastDerived.isEmpty() || text != lastText) {
+        lastDerived = hexDigestPrefix(text, Length);
+        lastText = text;
+    }
+    return lastDerived;
 }
 
 QString openSslError()
@@ -52,7 +64,9 @@ std::optional<QByteArray> runCipher(bool encrypting, const QByteArray& input, co
     }
     const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.constData());
     const auto* ivBytes = reinterpret_cast<const unsigned char*>(iv.constData());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, keyBytes, ivBytes, encrypting ? 1 : 0) != 1) {
+    // Fetched once: looking the cipher up by name costs more than enciphering a field.
+    static EVP_CIPHER* const aes = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    if (!aes || EVP_CipherInit_ex(ctx.get(), aes, nullptr, keyBytes, ivBytes, encrypting ? 1 : 0) != 1) {
         *error = openSslError();
         return std::nullopt;
     }
@@ -108,13 +122,14 @@ QString EncryptionModel::encrypt(const QString& text, const QString& key) const
     if (text.trimmed().isEmpty())
         return {};
     QString error;
-    const auto cipher = runCipher(true, text.toUtf8(), hexDigestPrefix(key, 32), hexDigestPrefix(iv(), 16), &error);
+    const auto cipher =
+        runCipher(true, text.toUtf8(), cachedDigestPrefix<32>(key), cachedDigestPrefix<16>(iv()), &error);
     if (!cipher) {
         logValues(QStringLiteral("Error encrypting - ") + error);
         return {};
     }
-    // Every Base64 character is allowed in a query, so this only guards the format.
-    return QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(cipher->toBase64()), "!$&'()*+,;=:@/?"));
+    // Every Base64 character ("+", "/", "=" included) is allowed in a query as it stands.
+    return QString::fromLatin1(cipher->toBase64());
 }
 
 QString EncryptionModel::decrypt(const QString& text, const QString& key) const
@@ -130,7 +145,7 @@ QString EncryptionModel::decrypt(const QString& text, const QString& key) const
     if (!bytes || bytes->isEmpty() || bytes->size() % kBlockSize != 0)
         return value;
     QString error;
-    const auto plain = runCipher(false, *bytes, hexDigestPrefix(key, 32), hexDigestPrefix(iv(), 16), &error);
+    const auto plain = runCipher(false, *bytes, cachedDigestPrefix<32>(key), cachedDigestPrefix<16>(iv()), &error);
     if (!plain) {
         logValues(QStringLiteral("Error decrypting - ") + error);
         return {};

@@ -33,7 +33,9 @@ void TrackGrievanceListDelegateDataSource::setupTable()
     cells->setEstimatedHeight(estimatedRowHeight);
     install(m_model, cells);
     updateEmptyState();
-    table->doItemsLayout();
+    // A hidden view is laid out when it is shown, at its width then.
+    if (table->isVisible())
+        table->doItemsLayout();
 }
 
 void TrackGrievanceListDelegateDataSource::setArrSource(const QList<TrackGrievanceModel>& rows)

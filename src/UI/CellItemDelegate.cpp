@@ -72,7 +72,7 @@ int CellItemDelegate::measuredHeight(const QModelIndex& index, int width, bool e
         m_heights.resize(size_t(qMax(rows, row + 1)), -1);
     int& height = m_heights[size_t(row)];
     if (height < 0) {
-        if (estimate && m_estimatedHeight > 0 && rows > m_longList)
+        if (estimate && estimates(rows))
             return m_estimatedHeight;
         configure(index);
         height = m_cell->hasHeightForWidth() ? m_cell->heightForWidth(width) : m_cell->sizeHint().height();
@@ -88,6 +88,21 @@ bool CellItemDelegate::measureRows(const QAbstractItemModel* model, int first, i
         const QModelIndex index = model->index(row, 0);
         const int before = measuredHeight(index, width, true);
         changed = measuredHeight(index, width, false) != before || changed;
+    }
+    return changed;
+}
+
+bool CellItemDelegate::measureRowsFilling(const QAbstractItemModel* model, int first, int height) const
+{
+    const int width = rowWidth(nullptr);
+    bool changed = false;
+    int filled = 0;
+    for (int row = qMax(0, first); model && filled < height && row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const int before = measuredHeight(index, width, true);
+        const int after = measuredHeight(index, width, false);
+        changed = after != before || changed;
+        filled += after;
     }
     return changed;
 }

@@ -38,9 +38,13 @@ public:
         m_longList = longList;
     }
     int estimatedHeight() const { return m_estimatedHeight; }
+    // True when a list of `rows` rows is only estimated until shown.
+    bool estimates(int rows) const { return m_estimatedHeight > 0 && rows > m_longList; }
     // Measures the rows of the range not measured yet; true when one of them is
     // not as tall as the view had it.
     bool measureRows(const QAbstractItemModel* model, int first, int last) const;
+    // The same for the rows from `first` down until they fill `height` pixels.
+    bool measureRowsFilling(const QAbstractItemModel* model, int first, int height) const;
     // Keeps the measured heights of the other rows where the model moves them.
     void rowsInserted(int first, int last);
     void rowsRemoved(int first, int last);

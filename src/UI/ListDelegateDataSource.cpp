@@ -124,6 +124,17 @@ void ListDelegateDataSource::install(QAbstractItemModel* model, CellItemDelegate
             [cells](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 cells->rowsChanged(topLeft.row(), bottomRight.row());
             });
+    // A long list always has its scroll bar; one that comes after the first layout
+    // would narrow the rows and have them all laid out again.
+    const auto keepScrollBar = [this] {
+        if (m_view && m_model && m_cells)
+            m_view->setVerticalScrollBarPolicy(m_cells->estimates(m_model->rowCount()) ? Qt::ScrollBarAlwaysOn
+                                                                                       : Qt::ScrollBarAsNeeded);
+    };
+    keepScrollBar();
+    connect(model, &QAbstractItemModel::modelReset, this, keepScrollBar);
+    connect(model, &QAbstractItemModel::rowsInserted, this, keepScrollBar);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, keepScrollBar);
     // Rows that come into view with new rows are measured before they are drawn.
     const auto settle = [this] { settleRowsInView(); };
     connect(model, &QAbstractItemModel::modelReset, this, settle);
@@ -138,6 +149,11 @@ void ListDelegateDataSource::install(QAbstractItemModel* model, CellItemDelegate
             auto* resize = static_cast<QResizeEvent*>(event);
             if (resize->size().width() != resize->oldSize().width() && m_view) {
                 cells->invalidate();
+                // The rows in view and a screen below are measured first, so that this
+                // one layout of a long list is the last until the list scrolls far.
+                const QModelIndex top =
+                    m_view->verticalScrollBar()->value() > 0 ? m_view->indexAt(QPoint(1, 0)) : QModelIndex();
+                cells->measureRowsFilling(m_model, top.isValid() ? top.row() : 0, 2 * resize->size().height());
                 m_view->doItemsLayout();
             }
         }
@@ -177,14 +193,13 @@ void ListDelegateDataSource::settleRowsInView(bool ahead)
         const int first = top.isValid() ? top.row() : 0;
         const int topOffset = top.isValid() ? m_view->visualRect(top).top() : 0;
         // Ahead: rows up to a screen below the view, so the next scroll finds them measured.
-        const int bottom = ahead ? area.bottom() + area.height() : area.bottom();
-        int last = first;
-        const int rows = m_model->rowCount();
-        while (last + 1 < rows && m_view->visualRect(m_model->index(last + 1, 0)).top() <= bottom &&
-               m_view->visualRect(m_model->index(last + 1, 0)).isValid())
-            ++last;
-        if (!m_cells->measureRows(m_model, first, last))
+        const int inView = area.height() - topOffset;
+        if (!m_cells->measureRowsFilling(m_model, first, ahead ? inView + area.height() : inView))
             break;
+        // A layout of a long list costs more than measuring a few rows: the screen
+        // below is measured now too, so the next scroll needs no layout of its own.
+        if (!ahead)
+            m_cells->measureRowsFilling(m_model, first, inView + area.height());
         m_view->doItemsLayout();
         if (top.isValid()) {
             QScrollBar* bar = m_view->verticalScrollBar();
