@@ -363,8 +363,7 @@ void RegisterGrievanceContainerViewController::nextOrSubmit()
 {
     const int selectedTab = wizard.currentStep();
     if (wizard.isLastStep(selectedTab)) {
-        if (checkEveryStep())
-            startSend(false);
+        submitOnceStepsAreReady();
         return;
     }
     ValidationProtocol* step = formStep(selectedTab);
@@ -379,15 +378,73 @@ void RegisterGrievanceContainerViewController::nextOrSubmit()
 bool RegisterGrievanceContainerViewController::checkEveryStep()
 {
     // A submitted grievance can no longer be edited: a gap found after sending would stay.
-    // A step never shown holds what a reopened grievance brought and has no form to check.
     for (int tab : wizard.stepsToStore(int(tabControllers.size()) - 1)) {
-        ValidationProtocol* step = formStep(tab);
-        if (!step || !tabControllers.at(tab)->isViewLoaded() || storeStep(step))
+        if (checkStoredStep(tab))
             continue;
         moveTo(tab);
         return false;
     }
     return true;
+}
+
+bool RegisterGrievanceContainerViewController::checkStoredStep(int tab)
+{
+    ValidationProtocol* step = formStep(tab);
+    if (!step)
+        return true;
+    prepareNeverShownStep(tab);
+    return storeStep(step);
+}
+
+void RegisterGrievanceContainerViewController::prepareNeverShownStep(int tab)
+{
+    ViewController* screen = tabControllers.value(tab);
+    ValidationProtocol* step = formStep(tab);
+    if (!step || screen->isViewLoaded())
+        return;
+    // A step never shown (a reopened grievance jumped past it) is filled from its model as its
+    // showing would fill it; it reads the wizard as its parent, as a shown step does.
+    if (!screen->parentViewController())
+        addChild(screen);
+    screen->loadViewIfNeeded();
+    step->prepareForm();
+}
+
+bool RegisterGrievanceContainerViewController::anyStepLoadingLists() const
+{
+    for (int tab = 0; tab < tabControllers.size(); ++tab) {
+        if (const ValidationProtocol* step = formStep(tab); step && step->isLoadingLists())
+            return true;
+    }
+    return false;
+}
+
+void RegisterGrievanceContainerViewController::submitOnceStepsAreReady()
+{
+    if (m_waitingForSteps)
+        return;
+    for (int tab : wizard.stepsToStore(int(tabControllers.size()) - 1))
+        prepareNeverShownStep(tab);
+    if (!anyStepLoadingLists()) {
+        if (checkEveryStep())
+            startSend(false);
+        return;
+    }
+    // Their lists give the forms the titles that are checked; the check waits for them.
+    m_waitingForSteps = true;
+    CustomActivityIndicator::shared().show(this);
+    auto* poll = new QTimer(this);
+    poll->setInterval(50);
+    connect(poll, &QTimer::timeout, this, [this, poll] {
+        if (anyStepLoadingLists())
+            return;
+        poll->deleteLater();
+        m_waitingForSteps = false;
+        CustomActivityIndicator::shared().hide(this);
+        if (checkEveryStep())
+            startSend(false);
+    });
+    poll->start();
 }
 
 void RegisterGrievanceContainerViewController::btnSaveAsDraftClickHandler()
@@ -398,8 +455,7 @@ void RegisterGrievanceContainerViewController::btnSaveAsDraftClickHandler()
 void RegisterGrievanceContainerViewController::saveAsDraft()
 {
     for (int tab : wizard.stepsToStore(wizard.currentStep())) {
-        ValidationProtocol* step = formStep(tab);
-        if (step && !storeStep(step))
+        if (!checkStoredStep(tab))
             return;
     }
     QPointer<RegisterGrievanceContainerViewController> self(this);

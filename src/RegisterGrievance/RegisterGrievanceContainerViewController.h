@@ -107,6 +107,13 @@ public slots:
 private:
     QWidget* buildBottomBar();
     bool storeStep(ValidationProtocol* step);
+    // Checks and stores the step of `tab`; true for a tab without a form.
+    bool checkStoredStep(int tab);
+    void prepareNeverShownStep(int tab);
+    bool anyStepLoadingLists() const;
+    // Submit: steps never shown are filled and their lists awaited, then every step is checked.
+    void submitOnceStepsAreReady();
+    bool m_waitingForSteps = false;
     void startSend(bool isDraft);
     void roundButtons();
 };

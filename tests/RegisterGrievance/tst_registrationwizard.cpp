@@ -170,6 +170,56 @@ private slots:
         QVERIFY(!wizard.takeVictimIdentificationChange());
     }
 
+    void informerDetailsGoWithTheVictim_data()
+    {
+        QTest::addColumn<Lodged>("stored");
+        QTest::addColumn<bool>("reopened");
+        QTest::addColumn<Lodged>("chosen");
+        QTest::addColumn<bool>("informerKept");
+        QTest::newRow("reopened informer, to victim") << informer << true << victim << false;
+        QTest::newRow("reopened NGO, to victim") << ngo << true << victim << false;
+        QTest::newRow("new informer, to victim") << informer << false << victim << false;
+        QTest::newRow("reopened informer, to NGO") << informer << true << ngo << true;
+        QTest::newRow("reopened NGO, stays") << ngo << true << ngo << true;
+        QTest::newRow("new victim, to informer") << victim << false << informer << true;
+    }
+    void informerDetailsGoWithTheVictim()
+    {
+        QFETCH(Lodged, stored);
+        QFETCH(bool, reopened);
+        QFETCH(Lodged, chosen);
+        QFETCH(bool, informerKept);
+        RegistrationWizard wizard;
+        storeLodging(wizard, stored);
+        if (reopened)
+            wizard.grievance.id_SaveAsDraft = QStringLiteral("42");
+        wizard.grievance.informationDetailsModel = std::make_shared<InformerDetailsWebserviceModel>();
+        wizard.completeLodging(wizard.grievance.grienvanceRegistrationModel, GrievanceRelatedTo::fir,
+                               LodgingGrievanceFor(chosen), QString());
+        QCOMPARE(bool(wizard.grievance.informationDetailsModel), informerKept);
+    }
+
+    void formsFillOncePerGrievance_data()
+    {
+        // Showings of one step in order: whether the lodging changed before each, and
+        // whether the step fills its form then.
+        QTest::addColumn<QList<bool>>("changedBefore");
+        QTest::addColumn<QList<bool>>("fills");
+        QTest::newRow("first showing only") << QList<bool>{false, false, false} << QList<bool>{true, false, false};
+        QTest::newRow("again after a change") << QList<bool>{false, true, false} << QList<bool>{true, true, false};
+        QTest::newRow("change before the first") << QList<bool>{true, false} << QList<bool>{true, false};
+    }
+    void formsFillOncePerGrievance()
+    {
+        QFETCH(QList<bool>, changedBefore);
+        QFETCH(QList<bool>, fills);
+        RegistrationWizard wizard;
+        for (int showing = 0; showing < changedBefore.size(); ++showing)
+            QCOMPARE(wizard.fillsFormOnShowing(3, changedBefore.at(showing)), fills.at(showing));
+        // Each step counts on its own.
+        QVERIFY(wizard.fillsFormOnShowing(2, false));
+    }
+
     void noChangeBeforeTheFirstStepIsStored()
     {
         RegistrationWizard wizard;

@@ -103,8 +103,11 @@ inline nlohmann::json fullRecord()
             {"issanctionno", "0"},
             {"placeofoffence", "0"},
             {"placeofoffenceStates", "Maharashtra"},
+            {"placeofoffenceStatesId", "27"},
             {"placeofoffenceDistrict", "Pune"},
-            {"nearestpolicestation", "Kothrud Police Station"}};
+            {"placeofoffenceDistrictId", "490"},
+            {"nearestpolicestation", "Kothrud Police Station"},
+            {"nearestpolicestationId", "7002"}};
 }
 
 struct Stored {

@@ -163,9 +163,15 @@ private slots:
         QTest::newRow("NGO, name of blanks")
             << ngo << QVariantMap() << QStringList{"NGO77", "ABCDE1234F", "   "} << "Enter First Name"
             << "tfFirstName";
+        // Counted as stored: the blank does not make up the third character.
         QTest::newRow("NGO, two letters and a blank")
-            << ngo << QVariantMap() << QStringList{"NGO77", "ABCDE1234F", "Ab "} << ""
-            << "";
+            << ngo << QVariantMap() << QStringList{"NGO77", "ABCDE1234F", "Ab "}
+            << "First Name should not be less than 3 characters"
+            << "tfFirstName";
+        QTest::newRow("informer, two letters and a blank in the profile")
+            << informer << QVariantMap{{"first_name", "Al "}} << QStringList()
+            << "First Name should not be less than 3 characters"
+            << "tfFirstName";
         QTest::newRow("NGO, no mobile in the profile")
             << ngo << QVariantMap{{"mobile", ""}} << goodNgo << "Please Enter Mobile Number"
             << "tfMobile";
@@ -214,7 +220,7 @@ private slots:
         QTest::newRow("informer") << int(LodgingGrievanceFor::informer)
                                   << QStringList{"", "", "", "Asha", "", "Patil", "2654321", "9876543210"};
         QTest::newRow("NGO") << int(LodgingGrievanceFor::ngo)
-                             << QStringList{"NGO77", "ABCDE1234F", "Ab", "", "", "", "", "9876543210"};
+                             << QStringList{"NGO77", "ABCDE1234F", "Sahyog", "", "", "", "", "9876543210"};
     }
     void copiesByMode()
     {
@@ -226,7 +232,7 @@ private slots:
         step()->tfNGOPanNo->setText("ABCDE1234F");
         step()->tfLandLine->setText("2654321");
         if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo)
-            step()->tfFirstName->setText("Ab ");
+            step()->tfFirstName->setText("Sahyog ");
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
         const InformerDetailsWebserviceModel& model = *step()->informerDetailWebModel;
@@ -379,16 +385,50 @@ private slots:
         wizard->tapNext();
         type(step()->tfNGOID, "NGO77");
         wizard->tapReset();
-        for (RaisePlaceholder* field : std::as_const(step()->tfValues))
-            QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
-        QVERIFY(!marked(step()->imgMobile));
-        // Only loading fills the locked mobile again, so the check stops there.
+        // The locked mobile and e-mail come from the profile and cannot be typed: they stay.
+        for (RaisePlaceholder* field : std::as_const(step()->tfValues)) {
+            const bool locked = field == step()->tfMobile || field == step()->tfEmail;
+            QVERIFY2(field->text().isEmpty() != locked, qPrintable(field->objectName()));
+        }
+        QVERIFY(marked(step()->imgMobile));
+        BannerPresenter::clearHistory();
         type(step()->tfNGOID, "NGO77");
         type(step()->tfNGOPanNo, "ABCDE1234F");
         type(step()->tfFirstName, "Sahyog");
         wizard->tapNext();
-        QCOMPARE(WizardTestApp::lastBanner(), QString("Please Enter Mobile Number"));
+        QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
+        QCOMPARE(wizard->container->wizard.currentStep(), 2);
+        QCOMPARE(wizard->container->wizard.grievance.informationDetailsModel->mobileNo, QString("9876543210"));
+    }
+
+    void refusedStoredMobileCanBeMended_data()
+    {
+        QTest::addColumn<int>("lodgedAs");
+        QTest::newRow("informer") << int(LodgingGrievanceFor::informer);
+        QTest::newRow("NGO") << int(LodgingGrievanceFor::ngo);
+    }
+    void refusedStoredMobileCanBeMended()
+    {
+        QFETCH(int, lodgedAs);
+        openStep(LodgingGrievanceFor(lodgedAs), {{"mobile", "1234567890"}});
+        if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo) {
+            type(step()->tfNGOID, "NGO77");
+            type(step()->tfNGOPanNo, "ABCDE1234F");
+            type(step()->tfFirstName, "Sahyog");
+        }
+        wizard->tapNext();
+        QCOMPARE(WizardTestApp::lastBanner(), QString("Please Enter valid Mobile Number"));
         QCOMPARE(focusName(), QString("tfMobile"));
+        // The refused number can be changed, so the step can be passed.
+        QVERIFY(!step()->tfMobile->isReadOnly());
+        step()->tfMobile->selectAll();
+        type(step()->tfMobile, "9876501234");
+        QCOMPARE(step()->tfMobile->text(), QString("9876501234"));
+        BannerPresenter::clearHistory();
+        wizard->tapNext();
+        QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
+        QCOMPARE(wizard->container->wizard.currentStep(), 2);
+        QCOMPARE(wizard->container->wizard.grievance.informationDetailsModel->mobileNo, QString("9876501234"));
     }
 
     void reopenedNgoDraft()

@@ -1,6 +1,7 @@
 #include "WizardTestApp.h"
 
 #include "Base/NotificationCenter.h"
+#include "Home/SideMenuViewController.h"
 #include "Platform/KeyboardManager.h"
 #include "UI/GradientView.h"
 #include "UI/LocalizedLabel.h"
@@ -332,8 +333,62 @@ private slots:
         QTRY_VERIFY(wizard->idle());
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
         QVERIFY(!UserModel::loadUserDetail().id.isEmpty());
-        QCOMPARE(loginPosts, 0);
+        // Logged in all the same: the side menu is told, so it never shows a guest.
+        QCOMPARE(loginPosts, 1);
         QCOMPARE(wizard->container->wizard.currentStep(), 0);
+    }
+
+    void sideMenuNamesTheUserAfterAFailedDetailRequest()
+    {
+        service->createUser("9123456780", {{"first_name", "Meera"}, {"last_name", "Joshi"}});
+        open(false);
+        auto* menu = instantiateFromStoryboard<SideMenuViewController>(AppStoryboard::sideMenu);
+        std::unique_ptr<SideMenuViewController> owned(menu);
+        menu->loadViewIfNeeded();
+        QCOMPARE(menu->lblName->text(), QString("Guest"));
+        service->fail("get-user-detail", devservice::FailureKind::Status, 500, "Server down");
+        sendOtpTo("9123456780");
+        QTest::keyClicks(step()->tfOTP, service->lastOtp("9123456780"));
+        QTest::mouseClick(step()->btnVerify, Qt::LeftButton);
+        QTRY_COMPARE(service->requestCount("get-user-detail"), 1);
+        QTRY_VERIFY(wizard->idle());
+        QCOMPARE(menu->lblName->text(), QString("Meera Joshi"));
+    }
+
+    void guestLeavesOnlyThroughAVerifiedOtp_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("sendOtp");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("nothing typed") << "" << false << "Please enter email address / Mobile No.";
+        QTest::newRow("no OTP asked for") << "9123456780" << false << "Enter OTP";
+        QTest::newRow("OTP sent, not typed") << "9123456780" << true << "Enter OTP";
+    }
+    void guestLeavesOnlyThroughAVerifiedOtp()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, sendOtp);
+        QFETCH(QString, message);
+        open(false);
+        wizard->chooseLodging(LodgingGrievanceFor::informer);
+        if (sendOtp)
+            sendOtpTo(address);
+        else if (!address.isEmpty())
+            typeAddress(address);
+        BannerPresenter::clearHistory();
+        wizard->tapNext();
+        QCOMPARE(WizardTestApp::lastBanner(), message);
+        QCOMPARE(wizard->container->wizard.currentStep(), 0);
+        // Nothing unverified is stored as the lodging contact.
+        QVERIFY(!wizard->container->wizard.grievance.grienvanceRegistrationModel);
+
+        if (!sendOtp)
+            return;
+        // With the OTP typed, Next verifies it and the step moves on by itself.
+        QTest::keyClicks(step()->tfOTP, service->lastOtp(address));
+        wizard->tapNext();
+        QTRY_COMPARE(wizard->container->wizard.currentStep(), 1);
+        QCOMPARE(wizard->container->wizard.grievance.grienvanceRegistrationModel->email, address);
     }
 
     void lodgingChangeDropsVictimDetails_data()

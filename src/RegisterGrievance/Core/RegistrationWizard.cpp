@@ -66,6 +66,9 @@ void RegistrationWizard::takeLodgingChoices(LoginWebserviceModel& model, Grievan
     } else if (changed) {
         grievance.victimDetailsModel.reset();
     }
+    // The person or NGO the user took back must not reach the service.
+    if (lodgedAs == LodgingGrievanceFor::victim)
+        grievance.informationDetailsModel.reset();
     model.grievanceRelatedToType = relatedTo;
     if (model.logingGrievanceForType() != lodgedAs)
         model.setLogingGrievanceForType(lodgedAs);
@@ -79,6 +82,14 @@ void RegistrationWizard::completeLodging(const std::shared_ptr<LoginWebserviceMo
     takeLodgingChoices(*model, relatedTo, lodgedAs, email);
     grievance.grienvanceRegistrationModel = model;
     m_currentStep = stepAfter(lodgingStep);
+}
+
+bool RegistrationWizard::fillsFormOnShowing(int step, bool lodgingChanged)
+{
+    if (m_filledSteps.contains(step))
+        return lodgingChanged;
+    m_filledSteps.append(step);
+    return true;
 }
 
 bool RegistrationWizard::takeVictimDetailsChange()

@@ -21,6 +21,7 @@ public:
     static constexpr int lodgingStep = 0;
     static constexpr int informerStep = 1;
     static constexpr int victimDetailsStep = 2;
+    static constexpr int victimIdentificationStep = 3;
 
     // The grievance being entered and its step models.
     RegisterGrievanceContainerWebserviceModel grievance;
@@ -50,12 +51,18 @@ public:
     // The first step's choices taken into its model. A different lodging choice
     // than the one stored drops the victim details, except on a reopened grievance
     // not edited yet, where it only marks the grievance edited; it also raises
-    // the change flags the victim steps read.
+    // the change flags the victim steps read. Lodged as the victim, no informer or
+    // NGO details go with the grievance.
     void takeLodgingChoices(LoginWebserviceModel& model, GrievanceRelatedTo relatedTo, LodgingGrievanceFor lodgedAs,
                             const QString& email);
     // The first step done: its model is stored and the wizard moves past it.
     void completeLodging(const std::shared_ptr<LoginWebserviceModel>& model, GrievanceRelatedTo relatedTo,
                          LodgingGrievanceFor lodgedAs, const QString& email);
+
+    // Whether a step fills its form from its model or the profile on this showing:
+    // the first time it shows for this grievance, or again after the lodging
+    // changed. Later showings keep what the user typed.
+    bool fillsFormOnShowing(int step, bool lodgingChanged);
 
     // Whether the lodging choice changed since each victim step last looked; asking clears it.
     bool takeVictimDetailsChange();
@@ -87,4 +94,5 @@ public:
 
 private:
     int m_currentStep = lodgingStep;
+    QList<int> m_filledSteps;
 };

@@ -27,6 +27,12 @@ public:
     bool isSaveAsDraftHidden() const { return isResetHidden(); }
     // Empties the step's form and its model.
     virtual void resetStep() = 0;
+    // Fills the form from the step model (and the profile) as its showing does;
+    // what the user typed since the first fill stays. Lets a step that was never
+    // shown be checked on its model's values.
+    virtual void prepareForm() {}
+    // Master-data lists the form shows are still on their way.
+    virtual bool isLoadingLists() const { return false; }
     // The six models of a reopened grievance, in step order: the step installs the
     // first one of its own class and marks it "editedData".
     virtual void fillStep(const StepModelList& models) = 0;

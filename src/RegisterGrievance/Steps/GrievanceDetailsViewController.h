@@ -118,6 +118,7 @@ public:
     StepModelAndKind currentStepModel() override;
     bool isResetHidden() const override { return true; }
     void resetStep() override;
+    bool isLoadingLists() const override { return apiCallingCount > 0; }
     void fillStep(const StepModelList& models) override;
 
     virtual bool isValidDescription();

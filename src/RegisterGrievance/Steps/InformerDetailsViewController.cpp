@@ -212,6 +212,12 @@ void InformerDetailsViewController::fillFromEditedModel()
 void InformerDetailsViewController::viewWillAppear(bool animated)
 {
     ViewController::viewWillAppear(animated);
+    prepareForm();
+}
+
+void InformerDetailsViewController::prepareForm()
+{
+    loadViewIfNeeded();
     if (const std::optional<LodgingGrievanceFor> mode = lodgingMode())
         applyLayoutForMode(*mode);
     applyLodgingLocks();
@@ -357,6 +363,14 @@ bool InformerDetailsViewController::validateStep()
     return true;
 }
 
+bool InformerDetailsViewController::failOpening(const QString& message, RaisePlaceholder* field)
+{
+    // A locked value from the profile that fails its check would hold the user here for good.
+    if (StepForm::isLocked(field))
+        StepForm::setLocked(field, false);
+    return StepForm::fail(message, field);
+}
+
 bool InformerDetailsViewController::isNGOIDValid()
 {
     if (isBlank(tfNGOID->text()))
@@ -377,9 +391,10 @@ bool InformerDetailsViewController::checkName(RaisePlaceholder* field, const QSt
                                               const QString& shortMessage)
 {
     if (isBlank(field->text()))
-        return StepForm::fail(emptyMessage, field);
-    if (field->text().size() < 3)
-        return StepForm::fail(shortMessage, field);
+        return failOpening(emptyMessage, field);
+    // Counted as it is stored, without the blanks around it.
+    if (StepForm::trimmedOfBlanks(field->text()).size() < 3)
+        return failOpening(shortMessage, field);
     return true;
 }
 
@@ -399,20 +414,20 @@ bool InformerDetailsViewController::isMobileValid()
 {
     const QString text = tfMobile->text();
     if (isBlank(text))
-        return StepForm::fail(QStringLiteral("Please Enter Mobile Number"), tfMobile);
+        return failOpening(QStringLiteral("Please Enter Mobile Number"), tfMobile);
     if (!QStringLiteral("6789").contains(text.at(0)))
-        return StepForm::fail(QStringLiteral("Please Enter valid Mobile Number"), tfMobile);
+        return failOpening(QStringLiteral("Please Enter valid Mobile Number"), tfMobile);
     if (text.size() < 10)
-        return StepForm::fail(QStringLiteral("Please enter 10 digit valid mobile number"), tfMobile);
+        return failOpening(QStringLiteral("Please enter 10 digit valid mobile number"), tfMobile);
     return true;
 }
 
 bool InformerDetailsViewController::isEmailValid()
 {
     if (isBlank(tfEmail->text()))
-        return StepForm::fail(QStringLiteral("Please Enter Email ID"), tfEmail);
+        return failOpening(QStringLiteral("Please Enter Email ID"), tfEmail);
     if (!LoginChecks::isValidEmail(tfEmail->text()))
-        return StepForm::fail(QStringLiteral("Please enter valid email"), tfEmail);
+        return failOpening(QStringLiteral("Please enter valid email"), tfEmail);
     return true;
 }
 
@@ -437,9 +452,17 @@ void InformerDetailsViewController::resetStep()
         model.middleName = StepForm::trimmedOfBlanks(tfMiddleName->text());
         return;
     }
-    for (RaisePlaceholder* field : std::as_const(tfValues))
-        field->clear();
+    // The locked mobile and e-mail come from the profile and cannot be typed again.
+    const bool ngo = lodgingMode() == LodgingGrievanceFor::ngo;
+    for (RaisePlaceholder* field : std::as_const(tfValues)) {
+        if (!(ngo && StepForm::isLocked(field) && (field == tfMobile || field == tfEmail)))
+            field->clear();
+    }
     setMarkersVisible(false);
+    if (ngo) {
+        showMark(imgMobile, !isBlank(tfMobile->text()));
+        showMark(imgEmail, !isBlank(tfEmail->text()));
+    }
     model.clearFields(false);
 }
 

@@ -93,6 +93,7 @@ public:
     StepModelAndKind currentStepModel() override;
     bool isResetHidden() const override { return false; }
     void resetStep() override;
+    void prepareForm() override;
     void fillStep(const StepModelList& models) override;
 
     // RaisePlaceholderDelegate
@@ -105,6 +106,7 @@ private:
     void copyFormToModel();
     void showMark(QLabel* mark, bool shown);
     bool checkName(RaisePlaceholder* field, const QString& emptyMessage, const QString& shortMessage);
+    bool failOpening(const QString& message, RaisePlaceholder* field);
     bool acceptPan(const QString& newText);
 
     // The mode the form was last shown in: an NGO name typed in that mode stays on screen.

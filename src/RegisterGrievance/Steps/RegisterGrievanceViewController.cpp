@@ -532,14 +532,17 @@ void RegisterGrievanceViewController::verifyOTP()
 
 void RegisterGrievanceViewController::onOTPVerified(const std::optional<LoginVerifyOTPResponseModel>& reply)
 {
+    if (reply)
+        m_verifiedContact = registerGrievanceWebserviceModel->email;
     if (reply) {
         if (UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn"))) {
             goToNextStep();
         } else {
+            // Saved first: the user-detail request takes the stored user's id, and
+            // nothing may read the flag without a user behind it.
+            reply->user.saveUserDetail();
             UserDefaults::standard().setKeyedValue(QStringLiteral("isUserLoggedIn"), true);
             UserDefaults::standard().synchronize();
-            // Saved first: the user-detail request takes the stored user's id.
-            reply->user.saveUserDetail();
             fetchUserDetail();
         }
     }
@@ -557,11 +560,12 @@ void RegisterGrievanceViewController::fetchUserDetail()
     UserDetailCall::send(*registerGrievanceWebserviceModel, this,
                          [this](const ServiceResult& result, const std::optional<GetUserDetailsResponseModel>& reply) {
                              ServiceFeedback::end(this, result);
-                             if (!reply)
-                                 return;
-                             reply->user.saveUserDetail();
+                             // Logged in either way: the side menu shows the verified user, not a guest.
+                             if (reply)
+                                 reply->user.saveUserDetail();
                              notificationCenter().post(QStringLiteral("loginLogoutDone"));
-                             goToNextStep();
+                             if (reply)
+                                 goToNextStep();
                          });
 }
 
@@ -572,7 +576,7 @@ void RegisterGrievanceViewController::goToNextStep()
         return;
     container->removeCurrentStep();
     container->wizard.completeLodging(registerGrievanceWebserviceModel, grievanceRelatedToType, lodgingGrievanceAsType,
-                                      tfMobileNo->text());
+                                      contactToStore());
     container->showSelectedStep();
 }
 
@@ -580,20 +584,46 @@ void RegisterGrievanceViewController::saveStepSelections()
 {
     LoginWebserviceModel& model = *registerGrievanceWebserviceModel;
     if (RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this)) {
-        container->wizard.takeLodgingChoices(model, grievanceRelatedToType, lodgingGrievanceAsType, tfMobileNo->text());
+        container->wizard.takeLodgingChoices(model, grievanceRelatedToType, lodgingGrievanceAsType, contactToStore());
         return;
     }
     model.grievanceRelatedToType = grievanceRelatedToType;
     if (model.logingGrievanceForType() != lodgingGrievanceAsType)
         model.setLogingGrievanceForType(lodgingGrievanceAsType);
-    model.email = tfMobileNo->text();
+    model.email = contactToStore();
+}
+
+QString RegisterGrievanceViewController::contactToStore() const
+{
+    // Only an address or number whose OTP was verified here is the lodging contact.
+    const QString typed = tfMobileNo->text();
+    return typed == m_verifiedContact ? typed : m_verifiedContact;
 }
 
 bool RegisterGrievanceViewController::validateStep()
 {
     loadViewIfNeeded();
+    if (!UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")))
+        return checkBeforeVerifying();
     saveStepSelections();
     return true;
+}
+
+bool RegisterGrievanceViewController::checkBeforeVerifying()
+{
+    // Someone not logged in leaves this step only through a verified OTP, which moves the wizard on.
+    if (!isEmailOrMobileEntered())
+        return false;
+    const bool isNumber = LoginChecks::parsesAsInteger(tfMobileNo->text());
+    if (isNumber ? !isMobileValid() : !isEmailValid())
+        return false;
+    if (!isOTPValid())
+        return false;
+    if (!viewOTP->isHidden())
+        verifyOTP();
+    else
+        StepForm::fail(QStringLiteral("Enter OTP"), nullptr);
+    return false;
 }
 
 StepModelAndKind RegisterGrievanceViewController::currentStepModel()

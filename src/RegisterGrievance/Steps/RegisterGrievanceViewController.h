@@ -128,6 +128,8 @@ public slots:
     void btnVerifyOTPTapped();
 
 private:
+    QString contactToStore() const;
+    bool checkBeforeVerifying();
     struct Tile {
         GradientView* view;
         QLabel* tick;
@@ -159,4 +161,6 @@ private:
     void fetchUserDetail();
 
     OTPComponent* m_otp;
+    // The address or number whose OTP was last verified on this step.
+    QString m_verifiedContact;
 };

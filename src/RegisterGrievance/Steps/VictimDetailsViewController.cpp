@@ -310,6 +310,12 @@ void VictimDetailsViewController::viewWillAppear(bool animated)
     applyLodgingState();
 }
 
+void VictimDetailsViewController::prepareForm()
+{
+    loadViewIfNeeded();
+    applyLodgingState();
+}
+
 void VictimDetailsViewController::applyLodgingState()
 {
     RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
@@ -323,6 +329,9 @@ void VictimDetailsViewController::applyLodgingState()
     VictimDetailsWebserviceModel& model = *victimDetailWebServicesModel;
     const bool victim = wizard.isVictimLodging();
     const bool changed = wizard.takeVictimDetailsChange();
+    // Filled once for the grievance: a later showing keeps what was typed.
+    if (!wizard.fillsFormOnShowing(RegistrationWizard::victimDetailsStep, changed))
+        return;
     if (changed)
         resetStep();
 

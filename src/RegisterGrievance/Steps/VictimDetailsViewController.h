@@ -84,6 +84,7 @@ public:
     StepModelAndKind currentStepModel() override;
     bool isResetHidden() const override { return false; }
     void resetStep() override;
+    void prepareForm() override;
     void fillStep(const StepModelList& models) override;
 
     virtual bool isFirstNameValid();

@@ -7,6 +7,7 @@
 #include "Base/FontPalette.h"
 #include "Base/Localization.h"
 #include "Base/Reachability.h"
+#include "Base/RegexMatcher.h"
 #include "Base/StringHelpers.h"
 #include "Base/UserModel.h"
 #include "Login/Core/LoginChecks.h"
@@ -292,6 +293,12 @@ void VictimIdentificationViewController::viewWillAppear(bool animated)
     applyLodgingLocks();
 }
 
+void VictimIdentificationViewController::prepareForm()
+{
+    loadViewIfNeeded();
+    applyLodgingLocks();
+}
+
 void VictimIdentificationViewController::applyLodgingLocks()
 {
     RegisterGrievanceContainerViewController* container = RegisterGrievanceContainerViewController::of(this);
@@ -303,6 +310,9 @@ void VictimIdentificationViewController::applyLodgingLocks()
         return;
     // The profile's contact may only show here; copyFormToModel takes it over at the next validation.
     const bool changed = wizard.takeVictimIdentificationChange();
+    // Filled once for the grievance: a later showing keeps what was typed.
+    if (!wizard.fillsFormOnShowing(RegistrationWizard::victimIdentificationStep, changed))
+        return;
     const RegistrationWizard::VictimContact contact =
         wizard.victimContact(*victimIdentificationWebserviceModel, UserModel::loadUserDetail(), changed);
     StepForm::setLocked(tfMobileNo, contact.locked);
@@ -330,14 +340,30 @@ bool VictimIdentificationViewController::textField1ShouldChangeCharactersIn(Rais
     if (textField == tfEmailId)
         return !newText.contains(u' ');
     if (textField == tfOtherIdNumber) {
-        const DropDownModel* type = chosenDocumentType();
-        if (type && !StringHelpers::isBlank(type->regexString))
-            imgViewCheckPassportNo->setVisible(StringHelpers::matchesRegex(newText, type->regexString));
-        else
-            imgViewCheckPassportNo->setVisible(StringHelpers::characterCount(newText.trimmed()) >= 4);
+        const std::optional<bool> matched = matchesTypePattern(chosenDocumentType(), newText);
+        imgViewCheckPassportNo->setVisible(matched ? *matched : StringHelpers::characterCount(newText.trimmed()) >= 4);
         return true;
     }
     return true;
+}
+
+std::optional<bool> VictimIdentificationViewController::matchesTypePattern(const DropDownModel* type,
+                                                                         const QString& text)
+{
+    if (!type || StringHelpers::isBlank(type->regexString))
+        return std::nullopt;
+    switch (RegexMatcher::evaluate(type->regexString, text)) {
+    case RegexMatcher::Result::match:
+        return true;
+    case RegexMatcher::Result::noMatch:
+    case RegexMatcher::Result::inputTooLong:
+        return false;
+    case RegexMatcher::Result::invalidPattern:
+    case RegexMatcher::Result::failed:
+        // A pattern that does not compile or runs out of time must not hold the user on this step.
+        break;
+    }
+    return std::nullopt;
 }
 
 const DropDownModel* VictimIdentificationViewController::chosenDocumentType() const
@@ -427,9 +453,8 @@ bool VictimIdentificationViewController::isOtherIdNumberValid()
     };
     if (StringHelpers::isBlank(text))
         return failWith(QStringLiteral("Enter"));
-    const DropDownModel* type = chosenDocumentType();
-    if (type && !StringHelpers::isBlank(type->regexString)) {
-        if (!StringHelpers::matchesRegex(text, type->regexString))
+    if (const std::optional<bool> matched = matchesTypePattern(chosenDocumentType(), text)) {
+        if (!*matched)
             return failWith(QStringLiteral("Enter valid"));
         return true;
     }
@@ -481,46 +506,65 @@ StepModelAndKind VictimIdentificationViewController::currentStepModel()
 }
 
 void VictimIdentificationViewController::loadList(const MasterDataList& list,
-                                                  std::function<void(const ListReply&)> apply)
+                                                  std::function<void(const ListReply&)> apply,
+                                                  std::function<void()> then)
 {
     ++apiCallingCount;
     CustomActivityIndicator::shared().show(this);
     MasterDataListCall::send(list, {}, this,
-                             [apply = std::move(apply)](const ServiceResult& result, const ListReply& reply) {
+                             [apply = std::move(apply), then = std::move(then)](const ServiceResult& result,
+                                                                                 const ListReply& reply) {
                                  ServiceFeedback::report(result, [&] { apply(reply); });
+                                 if (then)
+                                     then();
                              });
 }
 
-void VictimIdentificationViewController::loadCategoryList()
+bool VictimIdentificationViewController::reloadBeforeOpening(const QList<DropDownModel>& list,
+                                                             void (VictimIdentificationViewController::*load)(
+                                                                 std::function<void()>),
+                                                             std::function<void()> open)
+{
+    // Only the "Select" row: the load failed or came back empty, so it is asked for again.
+    if (list.size() != 1)
+        return false;
+    (this->*load)(std::move(open));
+    return true;
+}
+
+void VictimIdentificationViewController::loadCategoryList(std::function<void()> then)
 {
     // The only list the service wants without any parameter.
     loadList(MasterDataLists::victimCategory, [this](const ListReply& reply) {
         applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId, lblCategoryValue,
                        imgViewCheckCategory);
-    });
+    }, std::move(then));
 }
 
-void VictimIdentificationViewController::loadNationalityList()
+void VictimIdentificationViewController::loadNationalityList(std::function<void()> then)
 {
     loadList(MasterDataLists::nationality, [this](const ListReply& reply) {
         applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
                        lblNationalityValue, imgViewCheckNationality);
-    });
+    }, std::move(then));
 }
 
-void VictimIdentificationViewController::loadDocumentList()
+void VictimIdentificationViewController::loadDocumentList(std::function<void()> then)
 {
-    loadList(MasterDataLists::documents, [this](const ListReply& reply) { applyDocumentListReply(reply); });
+    loadList(
+        MasterDataLists::documents, [this](const ListReply& reply) { applyDocumentListReply(reply); }, std::move(then));
 }
 
-void VictimIdentificationViewController::loadPlaceOfIssueList()
+void VictimIdentificationViewController::loadPlaceOfIssueList(std::function<void()> then)
 {
     // The wizard's buttons wait for the states: the number and place rows depend on them.
     if (ViewController* container = parentViewController()) {
         m_blockedContainerView = container;
         UserInteraction::setEnabled(container, false);
     }
-    loadList(MasterDataLists::states, [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); });
+    loadList(
+        MasterDataLists::states, [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); },
+        std::move(then));
 }
 
 void VictimIdentificationViewController::startApply(QList<DropDownModel>& list, const ListReply& reply)
@@ -601,26 +645,42 @@ void VictimIdentificationViewController::btnPlaceOfIssueClicked()
 
 void VictimIdentificationViewController::showCategoryPicker(QWidget* sender)
 {
-    showListPicker(sender, categoryModelData, lblCategoryValue,
-                   [this](const QList<int>& rows, const QVariant& value) { categoryPicked(rows, value); });
+    const auto open = [this, sender = QPointer<QWidget>(sender)] {
+        showListPicker(sender, categoryModelData, lblCategoryValue,
+                       [this](const QList<int>& rows, const QVariant& value) { categoryPicked(rows, value); });
+    };
+    if (!reloadBeforeOpening(categoryModelData, &VictimIdentificationViewController::loadCategoryList, open))
+        open();
 }
 
 void VictimIdentificationViewController::showNationalityPicker(QWidget* sender)
 {
-    showListPicker(sender, nationalityModelData, lblNationalityValue,
-                   [this](const QList<int>& rows, const QVariant& value) { nationalityPicked(rows, value); });
+    const auto open = [this, sender = QPointer<QWidget>(sender)] {
+        showListPicker(sender, nationalityModelData, lblNationalityValue,
+                       [this](const QList<int>& rows, const QVariant& value) { nationalityPicked(rows, value); });
+    };
+    if (!reloadBeforeOpening(nationalityModelData, &VictimIdentificationViewController::loadNationalityList, open))
+        open();
 }
 
 void VictimIdentificationViewController::showOtherIdPicker(QWidget* sender)
 {
-    showListPicker(sender, otherIdsModelData, lblOtherIdValue,
-                   [this](const QList<int>& rows, const QVariant& value) { otherIdPicked(rows, value); });
+    const auto open = [this, sender = QPointer<QWidget>(sender)] {
+        showListPicker(sender, otherIdsModelData, lblOtherIdValue,
+                       [this](const QList<int>& rows, const QVariant& value) { otherIdPicked(rows, value); });
+    };
+    if (!reloadBeforeOpening(otherIdsModelData, &VictimIdentificationViewController::loadDocumentList, open))
+        open();
 }
 
 void VictimIdentificationViewController::showPlaceOfIssuePicker(QWidget* sender)
 {
-    showListPicker(sender, placeOfIssueModelData, lblPlaceOfIssueValue,
-                   [this](const QList<int>& rows, const QVariant& value) { placeOfIssuePicked(rows, value); });
+    const auto open = [this, sender = QPointer<QWidget>(sender)] {
+        showListPicker(sender, placeOfIssueModelData, lblPlaceOfIssueValue,
+                       [this](const QList<int>& rows, const QVariant& value) { placeOfIssuePicked(rows, value); });
+    };
+    if (!reloadBeforeOpening(placeOfIssueModelData, &VictimIdentificationViewController::loadPlaceOfIssueList, open))
+        open();
 }
 
 void VictimIdentificationViewController::showListPicker(QWidget* sender, const QList<DropDownModel>& list,

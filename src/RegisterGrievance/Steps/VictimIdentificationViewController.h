@@ -95,6 +95,8 @@ public:
     StepModelAndKind currentStepModel() override;
     bool isResetHidden() const override { return false; }
     void resetStep() override;
+    bool isLoadingLists() const override { return apiCallingCount > 0; }
+    void prepareForm() override;
     void fillStep(const StepModelList& models) override;
 
     virtual bool isMobileValid();
@@ -116,10 +118,10 @@ public:
 
     void copyFormToModel();
 
-    void loadCategoryList();
-    void loadNationalityList();
-    void loadDocumentList();
-    void loadPlaceOfIssueList();
+    void loadCategoryList(std::function<void()> then = {});
+    void loadNationalityList(std::function<void()> then = {});
+    void loadDocumentList(std::function<void()> then = {});
+    void loadPlaceOfIssueList(std::function<void()> then = {});
     using ListReply = std::optional<DropDownResponseModel>;
     void applyListReply(const ListReply& reply, QList<DropDownModel>& list, const QString& modelId, QLabel* valueLabel,
                         QLabel* checkMark);
@@ -151,7 +153,16 @@ private:
                           QLabel*& value, LocalizedLabel*& caption, QLabel** check, const QString& checkName,
                           bool required);
 
-    void loadList(const MasterDataList& list, std::function<void(const ListReply&)> apply);
+    // `then` runs once the reply has been applied (or the failure shown).
+    void loadList(const MasterDataList& list, std::function<void(const ListReply&)> apply,
+                  std::function<void()> then = {});
+    // Asks again for a list holding only "Select", then opens; false when the list is as loaded.
+    bool reloadBeforeOpening(const QList<DropDownModel>& list,
+                             void (VictimIdentificationViewController::*load)(std::function<void()>),
+                             std::function<void()> open);
+    // Whether text matches the type's pattern; absent when there is no usable pattern
+    // (none, blank, not compiling, or out of time), and the length rule applies.
+    static std::optional<bool> matchesTypePattern(const DropDownModel* type, const QString& text);
     void startApply(QList<DropDownModel>& list, const ListReply& reply);
     // The document type of the model's otherId in the loaded list, or null.
     const DropDownModel* chosenDocumentType() const;

@@ -72,6 +72,7 @@ public:
     StepModelAndKind currentStepModel() override;
     bool isResetHidden() const override { return false; }
     void resetStep() override;
+    bool isLoadingLists() const override { return apiCallingCount > 0; }
     void fillStep(const StepModelList& models) override;
 
     virtual bool isValidAddress();
