@@ -9,9 +9,13 @@
 
 #include "UI/LocalizedLabel.h"
 
+#include "RegisterGrievance/Steps/VictimDetailsViewController.h"
+#include "UI/DatePickerViewController.h"
+#include "UI/RaisePlaceholder.h"
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+
 #include <QtTest>
 
 using namespace DetailTestData;
@@ -179,6 +183,39 @@ private slots:
         // Nothing was sent, and the step models are as they were.
         QCOMPARE(service->requestCount("grivience-registration"), 0);
         QCOMPARE(wizard->container->wizard.grievance.victimDetailsModel->firstName, QString("Sunita"));
+    }
+
+    void reopenedSwitchedToVictimSendsNoInformer_data()
+    {
+        QTest::addColumn<QString>("lodgedAsId");
+        QTest::newRow("informer") << "1";
+        QTest::newRow("NGO") << "3";
+    }
+    void reopenedSwitchedToVictimSendsNoInformer()
+    {
+        QFETCH(QString, lodgedAsId);
+        openDraft(lodgedAsId);
+        wizard->chooseLodging(LodgingGrievanceFor::victim);
+        wizard->tapNext();
+        QTRY_COMPARE(wizard->container->wizard.currentStep(), 2);
+        // The victim's own details come from the profile; the father's name is asked again.
+        auto* victim = qobject_cast<VictimDetailsViewController*>(wizard->step(2));
+        QTest::keyClicks(victim->tfFather_HusbundName, "Ram Prasad");
+        showPreview();
+        AlertPresenter::setNextAnswer("OK");
+        wizard->tapNext();
+        QTRY_COMPARE_WITH_TIMEOUT(service->requestCount("grivience-registration"), 1, 10000);
+        const auto request = service->lastRequest("grivience-registration");
+        const auto data = std::find_if(request->parts.cbegin(), request->parts.cend(),
+                                       [](const devservice::MultipartPart& p) { return p.name == "grievance_data"; });
+        QVERIFY(data != request->parts.cend());
+        const nlohmann::json d = nlohmann::json::parse(data->content);
+        QCOMPARE(QString::fromStdString(d.value("loadGrivienceAs", "")), QString("2"));
+        for (const auto& [name, value] : d.items()) {
+            const QString key = QString::fromStdString(name);
+            QVERIFY2(!key.startsWith("informer") && !key.startsWith("ngo_"), qPrintable(key));
+        }
+        QVERIFY(d.contains("victimfirstname"));
     }
 
     void submitSendsOnce()

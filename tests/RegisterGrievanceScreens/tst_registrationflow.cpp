@@ -188,6 +188,58 @@ private slots:
         sources.reset();
     }
 
+    // What the user typed on steps 3 and 4 is never replaced when the step shows again.
+    void typedTextSurvivesBackAndNext_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("backFirst");
+        QTest::newRow("victim details, Back then Next") << 2 << true;
+        QTest::newRow("victim details, Next then Back") << 2 << false;
+        QTest::newRow("identification, Back then Next") << 3 << true;
+        QTest::newRow("identification, Next then Back") << 3 << false;
+    }
+    void typedTextSurvivesBackAndNext()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, backFirst);
+        wizard->chooseLodging(LodgingGrievanceFor::informer);
+        next(1);
+        next(2);
+        auto* victim = stepAt<VictimDetailsViewController>(2);
+        QTest::keyClicks(victim->tfFirstName, "Meera");
+        QTest::keyClicks(victim->tfMiddleName, "Devi");
+        QTest::keyClicks(victim->tfLastName, "Kale");
+        QTest::keyClicks(victim->tfFather_HusbundName, "Ramesh");
+        QTest::mouseClick(victim->btnFemale, Qt::LeftButton);
+        const auto shown = [&]() -> QStringList {
+            if (tab == 2)
+                return {victim->tfFirstName->text(), victim->tfMiddleName->text(), victim->tfLastName->text(),
+                        victim->tfFather_HusbundName->text()};
+            auto* identification = stepAt<VictimIdentificationViewController>(3);
+            return {identification->tfMobileNo->text(), identification->tfEmailId->text()};
+        };
+        if (tab == 3) {
+            next(3);
+            auto* identification = stepAt<VictimIdentificationViewController>(3);
+            QTRY_VERIFY(identification->apiCallingCount == 0);
+            QTest::keyClicks(identification->tfMobileNo, "9123456780");
+            QTest::keyClicks(identification->tfEmailId, "meera@example.org");
+            QVERIFY(pickRow(identification->btnCategory, 2));
+            QVERIFY(pickRow(identification->btnNationality, 1));
+        }
+        const QStringList typed = shown();
+        if (backFirst) {
+            wizard->tapBack();
+            QTRY_COMPARE(container()->wizard.currentStep(), tab - 1);
+            next(tab);
+        } else {
+            next(tab + 1);
+            wizard->tapBack();
+            QTRY_COMPARE(container()->wizard.currentStep(), tab);
+        }
+        QCOMPARE(shown(), typed);
+    }
+
     void sevenStepsWithTwoDocumentsReachTheService()
     {
         fillFirstFourSteps();

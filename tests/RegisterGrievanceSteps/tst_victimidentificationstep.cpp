@@ -425,6 +425,84 @@ private slots:
         QCOMPARE(step->victimIdentificationWebserviceModel->otherIdValue, QString("12 34"));
     }
 
+    void brokenPatternGivesWayToTheLengthRule_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("does not compile, 3 characters") << "[0-9"
+                                                        << "123" << false;
+        QTest::newRow("does not compile, 4 characters") << "[0-9"
+                                                        << "1234" << true;
+        // Nested repetition that backtracks without end on a long number that almost matches.
+        QTest::newRow("runs out of time, long input") << "(a+)+$" << (QString(40, u'a') + "!") << true;
+    }
+    void brokenPatternGivesWayToTheLengthRule()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, number);
+        QFETCH(bool, passes);
+        devservice::Failure list;
+        list.kind = devservice::FailureKind::Status;
+        list.status = 200;
+        const nlohmann::json body = {{"_resultflag", true},
+                                     {"message", "Document list found"},
+                                     {"documentlist",
+                                      {{{"id", "9"},
+                                        {"value", "Voter Card"},
+                                        {"regularExpression", pattern.toStdString()},
+                                        {"placeHolderString", "Card number"}}}}};
+        list.rawBody = body.dump();
+        service->setFailure("get-document-list", list);
+        showAlone();
+        fillValidForm();
+        QVERIFY(pickRow(step->btnOtherId, 1));
+        QVERIFY(pickRow(step->btnPlaceOfIssue, 1));
+        retype(step->tfOtherIdNumber, number);
+        QCOMPARE(step->imgViewCheckPassportNo->isVisible(), passes);
+        BannerPresenter::clearHistory();
+        QCOMPARE(step->validateStep(), passes);
+        QCOMPARE(lastBanner(), passes ? QString("<none>") : QString("Enter valid Voter Card"));
+    }
+
+    void failedListLoadsAgainWhenItsPickerOpens_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("entries");
+        QTest::newRow("category") << "get-victim-category"
+                                  << "btnCategory" << 6;
+        QTest::newRow("nationality") << "get-nationality"
+                                     << "btnNationality" << 7;
+        QTest::newRow("document type") << "get-document-list"
+                                       << "btnOtherId" << 6;
+    }
+    void failedListLoadsAgainWhenItsPickerOpens()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(QString, button);
+        QFETCH(int, entries);
+        service->fail(endpoint, devservice::FailureKind::Status, 500, "Server down");
+        showAlone();
+        QTRY_VERIFY(listsApplied());
+        QCOMPARE(service->requestCount(endpoint), 1);
+        service->clearFailures();
+        QTest::mouseClick(step->findChild<QPushButton*>(button), Qt::LeftButton);
+        StringPickerViewController& picker = StringPickerViewController::shared();
+        QTRY_VERIFY(picker.vc());
+        QCOMPARE(service->requestCount(endpoint), 2);
+        QCOMPARE(picker.arrSource().value(0).size(), entries);
+        QVERIFY(isIdle(step));
+        QTest::mouseClick(picker.btnCancel(), Qt::LeftButton);
+        QTRY_VERIFY(!picker.vc());
+        // A list that loaded is not asked for again.
+        QTest::mouseClick(step->findChild<QPushButton*>(button), Qt::LeftButton);
+        QTRY_VERIFY(picker.vc());
+        QCOMPARE(service->requestCount(endpoint), 2);
+        QTest::mouseClick(picker.btnCancel(), Qt::LeftButton);
+        QTRY_VERIFY(!picker.vc());
+    }
+
     void selectRowEmptiesTheModelFields()
     {
         showAlone();
