@@ -348,7 +348,7 @@ bool VictimIdentificationViewController::textField1ShouldChangeCharactersIn(Rais
 }
 
 std::optional<bool> VictimIdentificationViewController::matchesTypePattern(const DropDownModel* type,
-                                                                         const QString& text)
+                                                                           const QString& text)
 {
     if (!type || StringHelpers::isBlank(type->regexString))
         return std::nullopt;
@@ -511,19 +511,18 @@ void VictimIdentificationViewController::loadList(const MasterDataList& list,
 {
     ++apiCallingCount;
     CustomActivityIndicator::shared().show(this);
-    MasterDataListCall::send(list, {}, this,
-                             [apply = std::move(apply), then = std::move(then)](const ServiceResult& result,
-                                                                                 const ListReply& reply) {
-                                 ServiceFeedback::report(result, [&] { apply(reply); });
-                                 if (then)
-                                     then();
-                             });
+    MasterDataListCall::send(
+        list, {}, this,
+        [apply = std::move(apply), then = std::move(then)](const ServiceResult& result, const ListReply& reply) {
+            ServiceFeedback::report(result, [&] { apply(reply); });
+            if (then)
+                then();
+        });
 }
 
-bool VictimIdentificationViewController::reloadBeforeOpening(const QList<DropDownModel>& list,
-                                                             void (VictimIdentificationViewController::*load)(
-                                                                 std::function<void()>),
-                                                             std::function<void()> open)
+bool VictimIdentificationViewController::reloadBeforeOpening(
+    const QList<DropDownModel>& list, void (VictimIdentificationViewController::*load)(std::function<void()>),
+    std::function<void()> open)
 {
     // Only the "Select" row: the load failed or came back empty, so it is asked for again.
     if (list.size() != 1)
@@ -535,18 +534,24 @@ bool VictimIdentificationViewController::reloadBeforeOpening(const QList<DropDow
 void VictimIdentificationViewController::loadCategoryList(std::function<void()> then)
 {
     // The only list the service wants without any parameter.
-    loadList(MasterDataLists::victimCategory, [this](const ListReply& reply) {
-        applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId, lblCategoryValue,
-                       imgViewCheckCategory);
-    }, std::move(then));
+    loadList(
+        MasterDataLists::victimCategory,
+        [this](const ListReply& reply) {
+            applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId, lblCategoryValue,
+                           imgViewCheckCategory);
+        },
+        std::move(then));
 }
 
 void VictimIdentificationViewController::loadNationalityList(std::function<void()> then)
 {
-    loadList(MasterDataLists::nationality, [this](const ListReply& reply) {
-        applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
-                       lblNationalityValue, imgViewCheckNationality);
-    }, std::move(then));
+    loadList(
+        MasterDataLists::nationality,
+        [this](const ListReply& reply) {
+            applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
+                           lblNationalityValue, imgViewCheckNationality);
+        },
+        std::move(then));
 }
 
 void VictimIdentificationViewController::loadDocumentList(std::function<void()> then)
