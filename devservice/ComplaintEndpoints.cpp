@@ -33,9 +33,6 @@ std::set<std::string> withIdentityKeys(std::initializer_list<const char*> more)
 // "grievance_data" keys that arrive as cipher text under its "access_token".
 const std::set<std::string> kEncryptedRequestKeys =
     withIdentityKeys({"userid", "victimdoctype", "placeofissue", "removeFiles"});
-// Reply keys that travel enciphered.
-const std::set<std::string> kEncryptedDetailKeys =
-    withIdentityKeys({"id", "userId", "victimdoctypeId", "placeofissueId"});
 // Request keys kept under the same name in the stored grievance.
 const std::set<std::string> kCopiedKeys =
     withIdentityKeys({"victimgender", "victimpincode", "griviecedescription", "firno", "sanctionno", "sanctionamount",
@@ -251,7 +248,8 @@ std::filesystem::path ComplaintEndpoints::spoolFolder() const
 
 bool ComplaintEndpoints::isEncryptedDetailKey(const std::string& key)
 {
-    return kEncryptedDetailKeys.count(key) > 0;
+    // Every text, as in the list, so that the app never has to guess which ones are cipher text.
+    return key != "status";
 }
 
 std::string ComplaintEndpoints::filesBaseUrl(const std::string& rootUrl, const std::string& folder)
@@ -330,9 +328,11 @@ EndpointReply ComplaintEndpoints::registration(const RegistrationForm& form, con
 {
     const auto fields = form.fields();
     const auto field = fields.find("grievance_data");
-    const json data = field == fields.end() ? json() : json::parse(field->second, nullptr, false);
-    if (!data.is_object())
+    if (field == fields.end() || trimmed(field->second).empty())
         return refusal("grievance_data is required");
+    const json data = json::parse(field->second, nullptr, false);
+    if (!data.is_object())
+        return refusal("grievance_data is not valid JSON: it must be one JSON object");
     const std::string key = textOf(data, "access_token");
     if (trimmed(key).empty())
         return refusal("access_token is required");
@@ -384,6 +384,9 @@ EndpointReply ComplaintEndpoints::registration(const RegistrationForm& form, con
     if (submit && (complaint.record.value("grivienceRelatedfor", "").empty() ||
                    complaint.record.value("loadGrivienceAs", "").empty()))
         return refusal("Please choose what the grievance relates to and as whom it is lodged");
+    for (const auto& file : form.files())
+        if (file.tooLarge)
+            return refusal("The document " + file.filename + " is too large. Document should be less than 4.0 MB.");
     for (const auto& file : form.files())
         if (!file.complete)
             return envelope(500, false, "The document " + file.filename + " could not be stored, please try again");

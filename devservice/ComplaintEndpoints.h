@@ -46,7 +46,7 @@ public:
     static std::string contentTypeFor(const std::string& name);
     static std::string filesBaseUrl(const std::string& rootUrl, const std::string& folder);
 
-    // Reply keys that travel as cipher text under the request's key.
+    // Reply keys that travel as cipher text under the request's key: all but the Boolean "status".
     static bool isEncryptedDetailKey(const std::string& key);
     // The grievance as get-complaint-details sends it, plain: all 65 keys.
     static nlohmann::json detailRecord(const StoredComplaint& complaint, const std::string& rootUrl);

@@ -29,6 +29,8 @@ namespace {
 using nlohmann::json;
 using Clock = std::chrono::system_clock;
 
+constexpr const char* kOtpVoidMessage = "Too many wrong OTP attempts, please request a new OTP";
+
 std::string lower(std::string text)
 {
     for (auto& c : text)
@@ -174,6 +176,7 @@ struct Server::Impl {
     struct Otp {
         std::string code;
         Clock::time_point expires;
+        int wrongTries = 0;
     };
     using ApiHandler = Reply (Impl::*)(const json& body, const RecordedRequest& record);
 
@@ -206,6 +209,8 @@ struct Server::Impl {
     // True when the failure plan answered (or cut) the request itself.
     bool misbehave(const std::string& endpoint, const httplib::Request& req, httplib::Response& res);
     static void send(httplib::Response& res, const Reply& reply);
+    bool bodyTooLarge(const httplib::Request& req) const;
+    Reply tooLarge() const;
 
     // An identity field: absent or blank gives "", anything else must be
     // cipher text under the request's key (nullopt otherwise).
@@ -369,6 +374,20 @@ void Server::Impl::send(httplib::Response& res, const Reply& reply)
     res.set_content(reply.body.dump(), "application/json");
 }
 
+bool Server::Impl::bodyTooLarge(const httplib::Request& req) const
+{
+    const std::string length = req.get_header_value("Content-Length");
+    if (length.empty() || length.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    return length.size() > 18 || std::stoull(length) > options.maxBodyBytes;
+}
+
+Reply Server::Impl::tooLarge() const
+{
+    return statusReply(413, "The request is larger than " + std::to_string(options.maxBodyBytes / (1024 * 1024)) +
+                                " MB and was not accepted");
+}
+
 void Server::Impl::api(const std::string& endpoint, ApiHandler handler)
 {
     http.Post("/api/" + endpoint, [this, endpoint, handler](const httplib::Request& req, httplib::Response& res) {
@@ -401,6 +420,12 @@ void Server::Impl::routes()
     // One thread serves one connection for as long as it is kept alive; the app, its
     // web view and a test's own client together open more than the default eight.
     http.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    // A body over the cap is skipped, never kept, and answered 413.
+    http.set_payload_max_length(options.maxBodyBytes);
+    http.set_error_handler([this](const httplib::Request&, httplib::Response& res) {
+        if (res.status == 413)
+            send(res, tooLarge());
+    });
 
     api("send-otp", &Impl::sendOtp);
     api("verify-otp", &Impl::verifyOtp);
@@ -420,49 +445,69 @@ void Server::Impl::routes()
     // The registration carries documents: its parts are streamed to disk, never held whole.
     api("get-complaint-details", &Impl::complaintDetails);
     api("get-complaint-list", &Impl::complaintList);
-    http.Post("/api/grivience-registration",
-              [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
-                  const std::string endpoint = "grivience-registration";
-                  const std::string authorization = req.get_header_value("Authorization");
-                  const std::string bearer = authorization.rfind("Bearer ", 0) == 0 ? authorization.substr(7) : "";
-                  // Only a logged-in user's files are written to disk.
-                  RegistrationForm form(complaintEndpoints->tokenUser(bearer) ? complaintEndpoints->spoolFolder()
-                                                                              : std::filesystem::path());
-                  std::string body;
-                  if (req.is_multipart_form_data()) {
-                      reader(
-                          [&](const httplib::MultipartFormData& file) {
-                              return form.beginPart(file.name, file.filename, file.content_type);
-                          },
-                          [&](const char* data, size_t length) { return form.append(data, length); });
-                      form.finish();
-                  } else {
-                      reader([&](const char* data, size_t length) {
-                          body.append(data, length);
-                          return true;
-                      });
-                  }
-                  httplib::Request copy = req;
-                  copy.body = std::move(body);
-                  RecordedRequest record = makeRecord(copy, endpoint);
-                  json fields = json::object();
-                  for (const auto& [name, text] : form.fields())
-                      fields[name] = text;
-                  if (!fields.empty()) {
-                      // The key travels inside "grievance_data" (or, from older clients, beside it).
-                      std::string key = textParam(fields, "access_token");
-                      const json data = json::parse(textParam(fields, "grievance_data"), nullptr, false);
-                      if (key.empty() && data.is_object())
-                          key = textParam(data, "access_token");
-                      collectDecrypted(fields, {}, key, passphrase, record.decrypted);
-                  }
-                  record.parts = form.parts();
-                  keep(record);
-                  if (misbehave(endpoint, req, res))
-                      return;
-                  const EndpointReply reply = complaintEndpoints->registration(form, record.bearerToken);
-                  send(res, {reply.status, reply.body});
-              });
+    http.Post("/api/grivience-registration", [this](const httplib::Request& req, httplib::Response& res,
+                                                    const httplib::ContentReader& reader) {
+        const std::string endpoint = "grivience-registration";
+        const std::string authorization = req.get_header_value("Authorization");
+        const std::string bearer = authorization.rfind("Bearer ", 0) == 0 ? authorization.substr(7) : "";
+        // Only a logged-in user's files are written to disk.
+        RegistrationForm form(complaintEndpoints->tokenUser(bearer) ? complaintEndpoints->spoolFolder()
+                                                                    : std::filesystem::path());
+        std::string body;
+        size_t received = 0;
+        const auto withinCap = [&](size_t length) {
+            received += length;
+            return received <= options.maxBodyBytes;
+        };
+        if (bodyTooLarge(req)) {
+            // Known from the header: no part of it reaches the form.
+            reader([](const char*, size_t) { return false; });
+            keep(makeRecord(req, endpoint));
+            send(res, tooLarge());
+            return;
+        }
+        if (req.is_multipart_form_data()) {
+            reader(
+                [&](const httplib::MultipartFormData& file) {
+                    return form.beginPart(file.name, file.filename, file.content_type);
+                },
+                [&](const char* data, size_t length) { return withinCap(length) && form.append(data, length); });
+            form.finish();
+        } else {
+            reader([&](const char* data, size_t length) {
+                if (!withinCap(length))
+                    return false;
+                body.append(data, length);
+                return true;
+            });
+        }
+        if (received > options.maxBodyBytes) {
+            // Sent without a length: stopped at the cap.
+            keep(makeRecord(req, endpoint));
+            send(res, tooLarge());
+            return;
+        }
+        httplib::Request copy = req;
+        copy.body = std::move(body);
+        RecordedRequest record = makeRecord(copy, endpoint);
+        json fields = json::object();
+        for (const auto& [name, text] : form.fields())
+            fields[name] = text;
+        if (!fields.empty()) {
+            // The key travels inside "grievance_data" (or, from older clients, beside it).
+            std::string key = textParam(fields, "access_token");
+            const json data = json::parse(textParam(fields, "grievance_data"), nullptr, false);
+            if (key.empty() && data.is_object())
+                key = textParam(data, "access_token");
+            collectDecrypted(fields, {}, key, passphrase, record.decrypted);
+        }
+        record.parts = form.parts();
+        keep(record);
+        if (misbehave(endpoint, req, res))
+            return;
+        const EndpointReply reply = complaintEndpoints->registration(form, record.bearerToken);
+        send(res, {reply.status, reply.body});
+    });
     page(R"(/uploads/([0-9a-f]{32})/([A-Za-z0-9._-]+))", "",
          [this](const httplib::Request& req, httplib::Response& res) {
              const auto path = complaintEndpoints->storedFile(req.matches[1], req.matches[2]);
@@ -614,8 +659,14 @@ Reply Server::Impl::verifyOtp(const json& body, const RecordedRequest&)
     {
         std::lock_guard lock(mutex);
         auto it = otps.find(addressKey(plain));
-        if (it == otps.end() || it->second.code != *otp)
+        if (it == otps.end())
             return refusal("Invalid OTP");
+        // Six digits fall to guessing unless the tries are few.
+        if (it->second.wrongTries >= kMaxWrongOtpTries)
+            return refusal(kOtpVoidMessage);
+        if (it->second.code != *otp) {
+            return ++it->second.wrongTries >= kMaxWrongOtpTries ? refusal(kOtpVoidMessage) : refusal("Invalid OTP");
+        }
         if (Clock::now() >= it->second.expires) {
             otps.erase(it);
             return refusal("OTP has expired, please request a new OTP");

@@ -66,6 +66,13 @@ struct RecordedRequest {
     std::map<std::string, std::string> query; // URL query parameters (web pages)
 };
 
+// Wrong OTPs an address may try before its OTP is void and a new one must be asked for.
+constexpr int kMaxWrongOtpTries = 5;
+// The largest document a registration takes: the app's limit, 4.0 MB counted in whole kilobytes.
+constexpr size_t kMaxDocumentBytes = 4 * 1024 * 1024 + 1023;
+// A request body larger than this is refused before it is read.
+constexpr size_t kDefaultMaxBodyBytes = 64 * 1024 * 1024;
+
 struct Options {
     int port = 0;             // 0: an ephemeral port
     std::string dataDir;      // SQLite file and OTP log live here; empty: in memory, no log file
@@ -74,6 +81,7 @@ struct Options {
     bool devMode = true;      // writes each OTP to dataDir/otp.log
     int otpLifetimeSeconds = 600;
     bool seedUsers = true; // adds the seed file's demo users to an empty store
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;
 };
 
 // What it serves (POST bodies are JSON objects; replies carry "_resultflag",

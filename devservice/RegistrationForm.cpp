@@ -79,6 +79,12 @@ bool RegistrationForm::append(const char* data, size_t length)
     }
     File& file = files_.back();
     file.size += length;
+    if (file.size > kMaxDocumentBytes) {
+        // Refused anyway: the disk gets no more of it.
+        file.tooLarge = true;
+        closeCurrent();
+        return true;
+    }
     if (current_ && std::fwrite(data, 1, length, current_) != length) {
         file.complete = false;
         closeCurrent();

@@ -22,7 +22,8 @@ public:
         std::string contentType;
         std::filesystem::path path; // the spooled copy
         size_t size = 0;
-        bool complete = true; // false when it could not be written out
+        bool complete = true;  // false when it could not be written out
+        bool tooLarge = false; // over kMaxDocumentBytes: the rest was not written out
     };
 
     // An empty spool folder keeps no files (only their sizes), for requests

@@ -55,6 +55,8 @@ UserStore::UserStore(const std::string& path)
                          "email TEXT NOT NULL DEFAULT '', mobile TEXT NOT NULL DEFAULT '',"
                          "gender TEXT NOT NULL DEFAULT '', date_of_birth TEXT NOT NULL DEFAULT '',"
                          "token TEXT NOT NULL DEFAULT '')") &&
+                    // One row a login: logging in again elsewhere leaves earlier sessions alive.
+                    exec("CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, user_id INTEGER NOT NULL)") &&
                     exec("INSERT INTO sqlite_sequence(name, seq) SELECT 'users', 1000 "
                          "WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'users')");
     if (!ok) {
@@ -169,8 +171,22 @@ std::optional<std::string> UserStore::otherUserWith(const std::string& field, co
 
 std::string UserStore::issueToken(const std::string& userId)
 {
+    std::lock_guard lock(mutex_);
     const std::string fresh = cipher::randomHex(32);
-    return setField(userId, "token", fresh) ? fresh : std::string();
+    if (!setField(userId, "token", fresh))
+        return {};
+    Statement add(db_, "INSERT INTO sessions(token, user_id) VALUES (?1, ?2)");
+    add.bind(1, fresh);
+    add.bind(2, userId);
+    if (sqlite3_step(add.stmt) != SQLITE_DONE)
+        return {};
+    // A user's oldest sessions end once there are more than a few.
+    Statement prune(db_, "DELETE FROM sessions WHERE user_id = ?1 AND rowid NOT IN "
+                         "(SELECT rowid FROM sessions WHERE user_id = ?1 ORDER BY rowid DESC LIMIT " +
+                             std::to_string(kSessionsPerUser) + ")");
+    prune.bind(1, userId);
+    sqlite3_step(prune.stmt);
+    return fresh;
 }
 
 std::string UserStore::token(const std::string& userId)
@@ -186,7 +202,9 @@ std::optional<std::string> UserStore::userForToken(const std::string& token) con
 {
     if (token.empty())
         return std::nullopt;
-    return queryText("SELECT id FROM users WHERE token = ?1", token);
+    // A token set directly on the user (tests, older stores) counts as a session too.
+    return queryText("SELECT user_id FROM sessions WHERE token = ?1 UNION SELECT id FROM users WHERE token = ?1",
+                     token);
 }
 
 } // namespace devservice

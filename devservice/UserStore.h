@@ -37,8 +37,12 @@ public:
     std::optional<std::string> otherUserWith(const std::string& field, const std::string& value,
                                              const std::string& userId) const;
 
+    // Sessions a user keeps at once; a login past that ends the oldest.
+    static constexpr int kSessionsPerUser = 8;
+
+    // A new session; the user's earlier sessions stay valid.
     std::string issueToken(const std::string& userId);
-    // The user's token, issuing one when the user has none.
+    // The user's newest token, issuing one when the user has none.
     std::string token(const std::string& userId);
     std::optional<std::string> userForToken(const std::string& token) const;
 

@@ -306,7 +306,8 @@ private slots:
     {
         RegisterGrievanceContainerWebserviceModel draft;
         fill(draft, LodgingGrievanceFor::informer);
-        const QByteArray big(5 * 1024 * 1024 + 7, 'p');
+        // Just under the service's document limit, over what it keeps in memory.
+        const QByteArray big(4 * 1024 * 1024 + 7, 'p');
         QImage image(8, 6, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         DocumentModel photo;
