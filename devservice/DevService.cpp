@@ -420,6 +420,8 @@ void Server::Impl::routes()
     // One thread serves one connection for as long as it is kept alive; the app, its
     // web view and a test's own client together open more than the default eight.
     http.new_task_queue = [] { return new httplib::ThreadPool(32); };
+    // Small replies go out at once instead of waiting for the client's delayed ACK.
+    http.set_tcp_nodelay(true);
     // A body over the cap is skipped, never kept, and answered 413.
     http.set_payload_max_length(options.maxBodyBytes);
     http.set_error_handler([this](const httplib::Request&, httplib::Response& res) {

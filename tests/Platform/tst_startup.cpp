@@ -15,7 +15,10 @@
 #include "Platform/WindowLookup.h"
 #include "UI/AppStoryboard.h"
 #include "UI/ClassName.h"
+#include "UI/RaisePlaceholder.h"
 #include "UI/UICustomNavigationController.h"
+
+#include <QLabel>
 
 #include <QProcess>
 #include <QtTest>
@@ -24,11 +27,6 @@ namespace {
 const char* deathTestVariable = "GRIEVANCE_STARTUP_DEATH_TEST";
 }
 
-namespace standin {
-// Stands in for the login screen when the build has none registered yet.
-class LoginViewController : public ViewController {};
-} // namespace standin
-
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -36,7 +34,7 @@ private slots:
     void init();
     void cleanup();
 
-    void launchRunsTheStepsInOrder();
+    void launchShowsTheLoginScreen();
     void menuWidthFollowsTheDeviceClass_data();
     void menuWidthFollowsTheDeviceClass();
     void aMissingLocalizationTableStopsTheApp();
@@ -49,10 +47,8 @@ private:
 
 void TestStartup::initTestCase()
 {
-    const QString login = QStringLiteral("LoginViewController");
-    if (!AppStoryboardCatalogue::contains(AppStoryboard::login, login))
-        AppStoryboardCatalogue::registerScreen(AppStoryboard::login, login,
-                                               []() -> QWidget* { return new standin::LoginViewController; });
+    // A real launch: the login screen is the app's own.
+    QVERIFY(AppStoryboardCatalogue::contains(AppStoryboard::login, QStringLiteral("LoginViewController")));
     if (qEnvironmentVariableIsSet(deathTestVariable))
         return;
     // The launch pause is two seconds unless a test takes it away.
@@ -74,17 +70,13 @@ void TestStartup::cleanup()
     BannerPresenter::setHandler({});
 }
 
-void TestStartup::launchRunsTheStepsInOrder()
+void TestStartup::launchShowsTheLoginScreen()
 {
     LocalizationParam::shared().reset();
     m_delegate = std::make_unique<AppDelegate>();
     QCOMPARE(appDelegate(), m_delegate.get());
     QVERIFY(m_delegate->didFinishLaunching());
 
-    // The table comes before the first screen, so the login screen's texts are never empty.
-    QCOMPARE(LaunchSequence::lastRunSteps(), (QStringList{"window", "pause", "localization", "login", "navigation",
-                                                          "visible", "keyboardManager", "sideMenu"}));
-    QVERIFY(!LocalizationParam::shared().localizationDict().isEmpty());
     QCOMPARE(LocalizationParam::shared().localizationPlistName(), QStringLiteral("EnglishLocalization"));
 
     Window* window = m_delegate->window();
@@ -98,6 +90,28 @@ void TestStartup::launchRunsTheStepsInOrder()
     QCOMPARE(navigation->viewControllers().size(), 1);
     QCOMPARE(ClassName::of(*navigation->viewControllers().first()), QStringLiteral("LoginViewController"));
     QCOMPARE(WindowLookup::rootViewController(), navigation);
+
+    // What the user sees: the login screen's words, in the table's wording, none of them empty.
+    QApplication::processEvents();
+    const QList<std::pair<const char*, const char*>> labels{
+        {"lblAppName", "Grievance Cell"}, {"lblUser", "Citizen"}, {"lblSendOTP", "Send OTP"}};
+    for (const auto& [name, key] : labels) {
+        auto* label = window->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label && label->isVisibleTo(window), name);
+        QVERIFY2(!label->text().trimmed().isEmpty(), name);
+        QCOMPARE(label->text(), localizedString(QLatin1String(key)));
+    }
+    // Nothing else shown is a blank word either: every visible label has text or a picture.
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        // A field's floating title stays blank until it rises; the field's placeholder is checked above.
+        const bool fieldTitle = qobject_cast<RaisePlaceholder*>(label->parentWidget());
+        if (label->isVisibleTo(window) && label->pixmap().isNull() && !fieldTitle)
+            QVERIFY2(!label->text().trimmed().isEmpty(), qPrintable(label->objectName()));
+    }
+    auto* address = window->findChild<RaisePlaceholder*>(QStringLiteral("tfMobileNo"));
+    QVERIFY(address && address->isVisibleTo(window));
+    QCOMPARE(address->placeholderText(), localizedString(QStringLiteral("Email Id/Mobile No.")) + " *");
+    QVERIFY(!localizedString(QStringLiteral("Email Id/Mobile No.")).isEmpty());
 
     KeyboardManager& keyboard = KeyboardManager::shared();
     QVERIFY(keyboard.isEnabled());
