@@ -17,52 +17,47 @@ namespace {
 const QString kSourceDir = QStringLiteral(GRIEVANCE_SOURCE_DIR "/src");
 const QString kBundleDir = QStringLiteral(GRIEVANCE_SOURCE_DIR "/Resources");
 
-// The text between the parenthesis at `open` and its partner (strings skipped).
+// Walks the code from `from`, stepping over string literals, until `stop` says so;
+// returns where it stopped (-1: the end).
+template <class Stop> qsizetype scanCode(const QString& code, qsizetype from, Stop stop)
+{
+    bool inString = false;
+    for (qsizetype i = from; i < code.size(); ++i) {
+        const QChar c = code.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (stop(c)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// The text between the parenthesis at `open` and its partner.
 QString argumentsAt(const QString& source, qsizetype open)
 {
     int depth = 0;
-    bool inString = false;
-    for (qsizetype i = open; i < source.size(); ++i) {
-        const QChar c = source.at(i);
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '(') {
-            ++depth;
-        } else if (c == ')' && --depth == 0) {
-            return source.mid(open + 1, i - open - 1);
-        }
-    }
-    return {};
+    const qsizetype close = scanCode(source, open, [&depth](QChar c) {
+        depth += c == '(' ? 1 : c == ')' ? -1 : 0;
+        return c == ')' && depth == 0;
+    });
+    return close < 0 ? QString() : source.mid(open + 1, close - open - 1);
 }
 
-// The first argument of an argument list (top-level comma).
+// The first argument of an argument list (up to a top-level comma).
 QString firstArgument(const QString& arguments)
 {
     int depth = 0;
-    bool inString = false;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QChar c = arguments.at(i);
-        if (inString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '(' || c == '{') {
-            ++depth;
-        } else if (c == ')' || c == '}') {
-            --depth;
-        } else if (c == ',' && depth == 0) {
-            return arguments.left(i);
-        }
-    }
-    return arguments;
+    const qsizetype comma = scanCode(arguments, 0, [&depth](QChar c) {
+        depth += (c == '(' || c == '{') ? 1 : (c == ')' || c == '}') ? -1 : 0;
+        return c == ',' && depth == 0;
+    });
+    return comma < 0 ? arguments : arguments.left(comma);
 }
 
 QStringList literalsIn(const QString& expression)

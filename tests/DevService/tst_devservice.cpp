@@ -1,7 +1,6 @@
 // The local service's exchanges, cipher and request record, over real HTTP.
 
-#include "HttpProbe.h"
-#include "support/DevServiceFixture.h"
+#include "OtpLogin.h"
 
 #include "Base/AppConfig.h"
 #include "Network/EncryptionModel.h"
@@ -14,14 +13,6 @@
 using nlohmann::json;
 
 namespace {
-QString freshKey()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
 
 QByteArray fromHexRow(const QString& plain)
 {
@@ -46,24 +37,7 @@ private:
     QString api(const char* endpoint) const { return service->apiUrl() + endpoint; }
     QString cipher(const QString& plain, const QString& key) const { return service->encrypt(plain, key); }
 
-    // Sends an OTP to the address and logs in with it; returns the verify-otp reply.
-    HttpAnswer login(const QString& address)
-    {
-        const QString key = freshKey();
-        postJson(api("send-otp"), {{"emailormobile", s(cipher(address, key))},
-                                   {"access_token", s(key)},
-                                   {"usertye", "citizens"},
-                                   {"isresend", true}});
-        const QString otp = service->lastOtp(address);
-        const QString verifyKey = freshKey();
-        HttpAnswer answer = postJson(api("verify-otp"), {{"emailormobile", s(cipher(address, verifyKey))},
-                                                         {"access_token", s(verifyKey)},
-                                                         {"usertye", "citizens"},
-                                                         {"otp", s(cipher(otp, verifyKey))},
-                                                         {"otp_type", ""}});
-        answer.json["_key"] = s(verifyKey);
-        return answer;
-    }
+    HttpAnswer login(const QString& address) { return ::loginByOtp(*service, address); }
 
 private slots:
     void init() { service = std::make_unique<DevServiceFixture>(); }

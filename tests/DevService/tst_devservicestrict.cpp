@@ -1,8 +1,7 @@
 // The local service refusing what a real one would: guessed OTPs, oversized
 // documents and bodies, malformed grievance records; and keeping earlier sessions.
 
-#include "HttpProbe.h"
-#include "support/DevServiceFixture.h"
+#include "OtpLogin.h"
 
 #include "ComplaintStore.h"
 #include "UserStore.h"
@@ -15,14 +14,6 @@
 using nlohmann::json;
 
 namespace {
-QString freshKey()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
-}
-std::string s(const QString& text)
-{
-    return text.toStdString();
-}
 QString q(const std::string& text)
 {
     return QString::fromStdString(text);
@@ -59,25 +50,9 @@ private:
     QString api(const char* endpoint) const { return service->apiUrl() + endpoint; }
     QString cipher(const QString& plain, const QString& key) const { return service->encrypt(plain, key); }
 
-    void sendOtp(const QString& address)
-    {
-        const QString key = freshKey();
-        postJson(api("send-otp"), {{"emailormobile", s(cipher(address, key))}, {"access_token", s(key)}});
-    }
-    HttpAnswer verify(const QString& address, const QString& otp, const QString& otpType = {})
-    {
-        const QString key = freshKey();
-        HttpAnswer answer = postJson(api("verify-otp"), {{"emailormobile", s(cipher(address, key))},
-                                                         {"access_token", s(key)},
-                                                         {"otp", s(cipher(otp, key))},
-                                                         {"otp_type", s(otpType)}});
-        answer.json["_key"] = s(key);
-        return answer;
-    }
     Session login(const QString& address, const QString& otpType = {})
     {
-        sendOtp(address);
-        const HttpAnswer answer = verify(address, service->lastOtp(address), otpType);
+        const HttpAnswer answer = loginByOtp(*service, address, otpType);
         const QString key = q(answer.json.value("_key", ""));
         return {service->decrypt(q(answer.json.value("userid", "")), key), q(answer.json.value("token", ""))};
     }
@@ -136,24 +111,24 @@ void TestDevServiceStrict::wrongOtpTries()
     QFETCH(int, wrongTries);
     QFETCH(bool, accepted);
     const QString address = "guesser@example.in";
-    sendOtp(address);
+    sendOtp(*service, address);
     const QString otp = service->lastOtp(address);
     const QString wrong = otp == "000000" ? "111111" : "000000";
     for (int i = 1; i <= wrongTries; ++i) {
-        const HttpAnswer refused = verify(address, wrong);
+        const HttpAnswer refused = verifyOtp(*service, address, wrong);
         QCOMPARE(refused.json.value("_resultflag", true), false);
         QCOMPARE(q(refused.json.value("message", "")), i < devservice::kMaxWrongOtpTries
                                                            ? "Invalid OTP"
                                                            : "Too many wrong OTP attempts, please request a new OTP");
     }
-    const HttpAnswer right = verify(address, otp);
+    const HttpAnswer right = verifyOtp(*service, address, otp);
     QCOMPARE(right.json.value("_resultflag", !accepted), accepted);
     if (accepted)
         return;
     QCOMPARE(q(right.json.value("message", "")), "Too many wrong OTP attempts, please request a new OTP");
     // A new OTP starts afresh.
-    sendOtp(address);
-    const HttpAnswer renewed = verify(address, service->lastOtp(address));
+    sendOtp(*service, address);
+    const HttpAnswer renewed = verifyOtp(*service, address, service->lastOtp(address));
     QCOMPARE(renewed.json.value("_resultflag", false), true);
 }
 
