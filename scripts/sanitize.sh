@@ -20,6 +20,12 @@ supp="$PWD/scripts/sanitizer-suppressions"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
+# The web engine (Chromium) frees some of its own objects through a base type of
+# another size; that one check is off in the tests that run it (label "webengine").
 exec dbus-run-session -- bash -c '
   printf "\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
-  ctest --test-dir "'"$build_dir"'" --output-on-failure --parallel "'"$jobs"'"'
+  status=0
+  ctest --test-dir "'"$build_dir"'" --output-on-failure --parallel "'"$jobs"'" -LE webengine || status=1
+  ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
+    ctest --test-dir "'"$build_dir"'" --output-on-failure --parallel "'"$jobs"'" -L webengine || status=1
+  exit $status'

@@ -88,6 +88,8 @@ WShandler& WShandler::shared()
         Q_ASSERT_X(QCoreApplication::instance() && QThread::currentThread() == qApp->thread(), "WShandler",
                    "first used before the application exists or off the main thread");
         instance = new WShandler(QCoreApplication::instance());
+        // Gone with the application, requests still in flight included.
+        qAddPostRoutine([] { delete instance.data(); });
     }
     return *instance;
 }

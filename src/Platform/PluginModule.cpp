@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QList>
 #include <QStringList>
 
 namespace {
@@ -23,6 +24,13 @@ QStringList candidateFolders()
     }
     return folders;
 }
+// The modules loaded, held for the rest of the run (never unloaded: objects made
+// from them may live until the end), where a leak checker can see them.
+QList<QLibrary*>& loadedLibraries()
+{
+    static QList<QLibrary*> libraries;
+    return libraries;
+}
 } // namespace
 
 namespace PluginModule {
@@ -33,7 +41,6 @@ QFunctionPointer resolve(const QString& fileName, const char* symbol, const QStr
         const QString path = QDir(folder).filePath(fileName);
         if (!QFileInfo::exists(path))
             continue;
-        // Kept for the rest of the run: objects made from it may live until the end.
         auto* library = new QLibrary(path);
         const QFunctionPointer entry = library->resolve(symbol);
         if (!entry) {
@@ -41,6 +48,7 @@ QFunctionPointer resolve(const QString& fileName, const char* symbol, const QStr
             delete library;
             continue;
         }
+        loadedLibraries() << library;
         return entry;
     }
     logValues(QStringLiteral("Error loading the ") + what + QStringLiteral(" - ") + fileName +
