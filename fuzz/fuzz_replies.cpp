@@ -10,6 +10,7 @@
 #include "Login/Core/LoginWebserviceModel.h"
 #include "Login/Core/ProfileWebServicesModel.h"
 #include "Network/Json.h"
+#include "Network/ServiceCall.h"
 #include "Notification/Core/NotificationResponseModel.h"
 #include "RegisterGrievance/Core/DropDownStepModel.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
@@ -55,7 +56,8 @@ const std::array<Handler, 18>& handlers()
             TrackGrievanceListWebserviceModel::handleListResponse(r, s, k, [](const auto&) {});
         },
         [](const QVariantMap& r, int s, const QString& k) {
-            GrievancePreviewWebServiceModel::handleComplaintDetailsResponse(r, s, k, [](const auto&) {});
+            GrievancePreviewWebServiceModel::handleComplaintDetailsResponse(ServiceCall::resultOf(r, s, k),
+                                                                            QStringLiteral("3"));
         },
         [](const QVariantMap& r, int s, const QString&) {
             RegisterGrievanceContainerWebserviceModel::handleRegistrationResponse(r, s, [](const auto&) {});
