@@ -1,81 +1,87 @@
-// A reply body, as the service could send it, through the JSON parser into the
-// reply handler and model the first byte picks. The second byte picks the status.
+// A reply body, as the service could send it, through the JSON parser and the
+// reply rule into the owner's handling and model the first byte picks. The
+// second byte picks the status.
 
 #include "FuzzSupport.h"
 
 #include "Base/BannerPresenter.h"
 #include "Base/DropDownResponseModel.h"
 #include "Base/UserModel.h"
-#include "Home/Core/DashboardWebserviceModel.h"
+#include "Home/Core/DasboardResponseModel.h"
+#include "Login/Core/LoginCalls.h"
 #include "Login/Core/LoginWebserviceModel.h"
-#include "Login/Core/ProfileWebServicesModel.h"
 #include "Network/Json.h"
 #include "Network/ServiceCall.h"
 #include "Notification/Core/NotificationResponseModel.h"
 #include "RegisterGrievance/Core/DropDownStepModel.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
 #include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
-#include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
-#include "Track/Core/TrackGrievanceListWebserviceModel.h"
+#include "Track/Core/TrackGrievanceResponseModel.h"
 
 #include <QVariantMap>
 
 #include <array>
 #include <functional>
+#include <type_traits>
 
 namespace {
 
-using Handler = std::function<void(const QVariantMap& reply, int status, const QString& key)>;
+using Handler = std::function<void(const ServiceResult& result)>;
+
+// What an owner does with a reply: the reply rule, then its model read from a
+// successful reply, or the failure in the banner.
+template <class Reply> Handler decoded()
+{
+    return [](const ServiceResult& result) {
+        if (!result.ok) {
+            LoginWebserviceModel::showFailure(result.reply, result.status);
+            return;
+        }
+        if constexpr (std::is_constructible_v<Reply, QVariantMap, QString>)
+            Reply model(result.reply, result.key);
+        else
+            Reply model(result.reply);
+    };
+}
 
 Handler dropDown(DropDownStepModel::Builder build)
 {
-    return [build](const QVariantMap& reply, int status, const QString&) {
-        DropDownStepModel::handleDropDownResponse(reply, status, build, [](const auto&) {});
+    return [build](const ServiceResult& result) {
+        DropDownStepModel::handleDropDownResponse(result.reply, result.status, build, [](const auto&) {});
     };
 }
 
 const std::array<Handler, 18>& handlers()
 {
     static const std::array<Handler, 18> all{
-        [](const QVariantMap& r, int s, const QString& k) {
-            LoginWebserviceModel::handleSendOTPResponse(r, s, k, [](const auto&) {});
+        decoded<LoginGetOTPResponseModel>(),
+        decoded<LoginVerifyOTPResponseModel>(),
+        decoded<GetUserDetailsResponseModel>(),
+        [](const ServiceResult& result) { EditProfileCall::noticeOf(result); },
+        decoded<DasboardResponseModel>(),
+        decoded<TrackGrievanceResponseModel>(),
+        [](const ServiceResult& result) {
+            GrievancePreviewWebServiceModel::handleComplaintDetailsResponse(result, QStringLiteral("3"));
         },
-        [](const QVariantMap& r, int s, const QString& k) {
-            LoginWebserviceModel::handleVerifyOTPResponse(r, s, k, [](const auto&) {});
+        // The registration's reply goes on as it came; only a failure is read.
+        [](const ServiceResult& result) {
+            if (!result.ok)
+                LoginWebserviceModel::showFailure(result.reply, result.status);
         },
-        [](const QVariantMap& r, int s, const QString& k) {
-            LoginWebserviceModel::handleUserDetailResponse(r, s, k, [](const auto&) {});
-        },
-        [](const QVariantMap& r, int s, const QString&) {
-            ProfileWebServicesModel::handleEditProfileResponse(r, s, [](const auto&) {});
-        },
-        [](const QVariantMap& r, int s, const QString&) {
-            DashboardWebserviceModel::handleBannerListResponse(r, s, [](const auto&) {});
-        },
-        [](const QVariantMap& r, int s, const QString& k) {
-            TrackGrievanceListWebserviceModel::handleListResponse(r, s, k, [](const auto&) {});
-        },
-        [](const QVariantMap& r, int s, const QString& k) {
-            GrievancePreviewWebServiceModel::handleComplaintDetailsResponse(ServiceCall::resultOf(r, s, k),
-                                                                            QStringLiteral("3"));
-        },
-        [](const QVariantMap& r, int s, const QString&) {
-            RegisterGrievanceContainerWebserviceModel::handleRegistrationResponse(r, s, [](const auto&) {});
-        },
-        [](const QVariantMap& r, int, const QString&) { NotificationResponseModel model(r); },
-        [](const QVariantMap& r, int, const QString& k) { GrievanceDetailsModel model(r, k); },
-        [](const QVariantMap& r, int, const QString&) { UserModel model(r); },
+        [](const ServiceResult& result) { NotificationResponseModel model(result.reply); },
+        [](const ServiceResult& result) { GrievanceDetailsModel model(result.reply, result.key); },
+        [](const ServiceResult& result) { UserModel model(result.reply); },
         dropDown(&DropDownResponseModel::fromNatureofgrivience),
         dropDown(&DropDownResponseModel::fromStatelist),
         dropDown(&DropDownResponseModel::fromDistrictlist),
         dropDown(&DropDownResponseModel::fromPolicestationlist),
         dropDown(&DropDownResponseModel::fromTalukalist),
         dropDown(&DropDownResponseModel::fromPincodelist),
-        [](const QVariantMap& r, int s, const QString&) {
+        [](const ServiceResult& result) {
             // The three lists of the victim's identity step share one shape.
             for (auto build : {&DropDownResponseModel::fromCategory, &DropDownResponseModel::fromCountrylist,
                                &DropDownResponseModel::fromDocumentlist})
-                DropDownStepModel::handleDropDownResponse(r, s, build, [](const auto&) {});
+                DropDownStepModel::handleDropDownResponse(result.reply, result.status, build, [](const auto&) {});
         },
     };
     return all;
@@ -101,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QVariant value = Json::parse(fuzzsupport::bytes(data + 2, size - 2), &ok);
     // As the request handler passes it on: an object, else an empty dictionary.
     const QVariantMap reply = ok && value.typeId() == QMetaType::QVariantMap ? value.toMap() : QVariantMap();
-    handler(reply, status, QString::fromLatin1(fuzzsupport::kRequestKey));
+    handler(ServiceCall::resultOf(reply, status, QString::fromLatin1(fuzzsupport::kRequestKey)));
     BannerPresenter::clearHistory();
     return 0;
 }
