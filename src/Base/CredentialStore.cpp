@@ -111,6 +111,7 @@ void CredentialStore::resetForTests()
     m_loadBound.stop();
     m_token.clear();
     m_loaded = false;
+    m_settled = false;
     m_reading = false;
     m_setSinceRead = false;
     m_writing = false;
@@ -144,6 +145,7 @@ void CredentialStore::load()
                     m_token = value;
             }
             finishLoading();
+            settle();
         });
 }
 
@@ -152,6 +154,7 @@ void CredentialStore::loadNothing()
     if (m_loaded || m_reading)
         return;
     finishLoading();
+    settle();
 }
 
 void CredentialStore::finishLoading()
@@ -161,6 +164,23 @@ void CredentialStore::finishLoading()
         return;
     m_loaded = true;
     emit loaded();
+}
+
+void CredentialStore::settle()
+{
+    if (m_settled)
+        return;
+    m_settled = true;
+    emit settled();
+}
+
+void CredentialStore::whenSettled(QObject* context, std::function<void()> then)
+{
+    if (m_settled) {
+        then();
+        return;
+    }
+    connect(this, &CredentialStore::settled, context, std::move(then), Qt::SingleShotConnection);
 }
 
 void CredentialStore::whenLoaded(QObject* context, std::function<void()> then)
@@ -178,6 +198,7 @@ void CredentialStore::setToken(const QString& token)
     m_setSinceRead = true;
     // The value in memory is the one that counts from now on.
     finishLoading();
+    settle();
     // Once refused, the store is not asked to keep a token again this run (each ask could
     // mean another unlock prompt), but an old token is still removed from it.
     if (m_backend == Backend::memoryOnly && !token.isEmpty())

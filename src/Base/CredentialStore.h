@@ -44,6 +44,11 @@ public:
     bool isLoaded() const { return m_loaded; }
     // Runs `then` now when loaded, else once loaded (not when `context` is gone by then).
     void whenLoaded(QObject* context, std::function<void()> then);
+    // True once the memory copy is known: the read answered, there was nothing to read, or a
+    // token was set. Unlike isLoaded(), never true merely because the wait bound passed.
+    bool isSettled() const { return m_settled; }
+    // Runs `then` now when settled, else once settled (not when `context` is gone by then).
+    void whenSettled(QObject* context, std::function<void()> then);
 
     QString token() const { return m_token; }
     // An empty token removes the item.
@@ -68,6 +73,7 @@ public:
 
 signals:
     void loaded();
+    void settled();
     // After each answered write: whether the store now holds what was last written.
     void writeAnswered(bool stored);
 
@@ -75,6 +81,7 @@ private:
     CredentialStore();
     CredentialKeyring& keyring();
     void finishLoading();
+    void settle();
     void startWrite();
     enum class Refusal { read, store, remove };
     // One line in the log for the first refusal of a run; never the token.
@@ -84,6 +91,7 @@ private:
     QString m_serviceName;
     QString m_token;
     bool m_loaded = false;
+    bool m_settled = false;
     bool m_reading = false;
     bool m_setSinceRead = false;
     bool m_writing = false;

@@ -104,10 +104,36 @@ void LoginViewController::loadView()
     buildHeader();
     buildCard();
 
-    // The dashboard's first requests carry the stored token: it goes on once that is read.
+    // The dashboard's first requests carry the stored token: it goes on once the keyring has
+    // answered (not merely when the read's wait bound has passed).
     if (UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")) ||
         UserPreferences::boolForKey(QStringLiteral("skippedLogin")))
-        CredentialStore::shared().whenLoaded(this, [this] { pushDashboard(false); });
+        CredentialStore::shared().whenSettled(this, [this] { continueStoredLogin(); });
+}
+
+void LoginViewController::continueStoredLogin()
+{
+    // A login typed meanwhile has moved on by itself.
+    NavigationController* navigation = navigationController();
+    if (navigation && navigation->topViewController() != this)
+        return;
+    if (UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")) &&
+        UserModel::loadUserDetail().token.trimmed().isEmpty()) {
+        endLoginWithoutToken();
+        return;
+    }
+    if (UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")) ||
+        UserPreferences::boolForKey(QStringLiteral("skippedLogin")))
+        pushDashboard(false);
+}
+
+void LoginViewController::endLoginWithoutToken()
+{
+    // Requests without the token would only be refused; the user logs in again here.
+    UserDefaults::standard().setKeyedValue(QStringLiteral("isUserLoggedIn"), false);
+    UserModel::removeUserDetail();
+    notificationCenter().post(QStringLiteral("loginLogoutDone"));
+    showMessage(QStringLiteral("Your saved login could not be read. Please login again."));
 }
 
 void LoginViewController::buildHeader()

@@ -113,6 +113,10 @@ private:
 
     void verifyOTP();
     void pushDashboard(bool animated);
+    // At start: on to the dashboard for a stored login or a skip, once the stored token is known.
+    void continueStoredLogin();
+    // A login flag whose token is gone (keyring cleared or unavailable) ends as a logout does.
+    void endLoginWithoutToken();
 
     void setLoginEnabled(bool enabled);
     void setSendEnabled(bool enabled, const QColor& background);

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "Base/NotificationCenter.h"
 #include "Home/DashboardTabViewController.h"
 #include "Login/LoginViewController.h"
 #include "UI/CustomActivityIndicator.h"
@@ -94,9 +95,17 @@ private slots:
     }
 
     // A logged-in user at start-up: the login screen goes on once the stored token is read,
-    // so the dashboard's first request carries it.
+    // so the dashboard's first request carries it, also when the keyring answers only after
+    // the read's wait bound.
+    void startUpReadsTheTokenBeforeTheDashboard_data()
+    {
+        QTest::addColumn<int>("boundMs");
+        QTest::newRow("answers within the bound") << 60000;
+        QTest::newRow("answers after the bound") << 20;
+    }
     void startUpReadsTheTokenBeforeTheDashboard()
     {
+        QFETCH(int, boundMs);
         const QString id = service->createUser(QStringLiteral("returning@example.org"));
         const QString token = service->tokenForUser(id);
         UserModel(QVariantMap{{"id", id}, {"email", "returning@example.org"}, {"token", token}}).saveUserDetail();
@@ -105,18 +114,81 @@ private slots:
         QCOMPARE(keyring->stored, token);
         // A new run: nothing in memory.
         CredentialStore::shared().resetForTests();
-        CredentialStore::shared().setTimeoutMs(60000);
+        CredentialStore::shared().setTimeoutMs(boundMs);
 
         app = launch();
         QCOMPARE(keyring->reads, 1);
         QTRY_VERIFY(loginScreen() && loginScreen()->isVisible());
-        QTest::qWait(50);
+        QTest::qWait(100);
         QVERIFY(!dashboard());
+        QVERIFY(service->requests().empty());
 
         HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
         QTRY_VERIFY(dashboard());
         QTRY_COMPARE(bannerListBearer(), token);
+        QCOMPARE(lastBanner(), QString("<none>"));
         CredentialStore::shared().setTimeoutMs(1000);
+    }
+
+    // The login flag is set but the token is gone: the keyring refuses (no secret service
+    // after a restart), it was cleared, or the stored user is missing. The app stays on the
+    // login screen and says so, sends nothing, and a new login works at once.
+    void aLoginWithoutItsTokenEndsAtTheLoginScreen_data()
+    {
+        QTest::addColumn<bool>("storedUser");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("skipped");
+        QTest::newRow("keyring refuses") << true << true << false;
+        QTest::newRow("keyring cleared") << true << false << false;
+        QTest::newRow("no stored user") << false << false << false;
+        QTest::newRow("keyring refuses, login once skipped") << true << true << true;
+    }
+    void aLoginWithoutItsTokenEndsAtTheLoginScreen()
+    {
+        QFETCH(bool, storedUser);
+        QFETCH(bool, refused);
+        QFETCH(bool, skipped);
+        const QString address = QStringLiteral("restarted@example.org");
+        const QString id = service->createUser(address, {{"first_name", "Meera"}});
+        if (storedUser)
+            UserModel(QVariantMap{{"id", id}, {"email", address}, {"first_name", "Meera"}}).saveUserDetail();
+        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
+        UserPreferences::setBool(QStringLiteral("skippedLogin"), skipped);
+        HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
+        keyring->stored.clear();
+        CredentialStore::shared().resetForTests();
+        QObject observer;
+        int loginLogoutPosts = 0;
+        notificationCenter().addObserver(&observer, QStringLiteral("loginLogoutDone"),
+                                         [&loginLogoutPosts](const QVariantMap&) { ++loginLogoutPosts; });
+
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not give the stored login token"));
+        app = launch();
+        QTRY_VERIFY(loginScreen() && loginScreen()->isVisible());
+        HeldKeyring::answerAll(*keyring,
+                               refused ? CredentialKeyring::Answer::refused : CredentialKeyring::Answer::stored);
+        QTRY_COMPARE(lastBanner(), QString("Your saved login could not be read. Please login again."));
+        QTest::qWait(100);
+        QVERIFY(!dashboard());
+        QCOMPARE(navigation()->topViewController(), loginScreen());
+        QVERIFY(service->requests().empty());
+        QVERIFY(!UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
+        QVERIFY(UserPreferences::dataForKey(QStringLiteral("userDetail")).isEmpty());
+        QCOMPARE(loginLogoutPosts, 1);
+
+        LoginViewController* login = loginScreen();
+        login->tfMobileNo->setFocus();
+        QTest::keyClicks(login->tfMobileNo, address);
+        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTRY_VERIFY(login->viewOTP->isVisible());
+        QTest::keyClicks(login->tfOTP, service->lastOtp(address));
+        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QTRY_VERIFY(dashboard());
+        HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
+        QVERIFY(!UserModel::loadUserDetail().token.isEmpty());
+        QTRY_COMPARE(bannerListBearer(), UserModel::loadUserDetail().token);
+        QCOMPARE(navigation()->viewControllers().size(), 2);
     }
 
     // Without a stored user nothing is read, so no unlock prompt comes up at start-up.

@@ -166,13 +166,20 @@ private slots:
         bool ran = false;
         store.whenLoaded(this, [&ran] { ran = true; });
         QVERIFY(!ran);
+        bool settled = false;
+        store.whenSettled(this, [&settled] { settled = true; });
         if (!answerBeforeBound) {
             QTRY_VERIFY(store.isLoaded());
             QVERIFY(ran);
             QCOMPARE(store.token(), QString());
+            // Loaded for readers, but whether a token is stored is not known yet.
+            QVERIFY(!store.isSettled());
+            QVERIFY(!settled);
         }
         HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
         QVERIFY(store.isLoaded());
+        QVERIFY(store.isSettled());
+        QVERIFY(settled);
         QVERIFY(ran);
         QCOMPARE(loaded.count(), 1);
         QCOMPARE(store.token(), QString("stored-token-a1"));
