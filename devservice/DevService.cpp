@@ -355,6 +355,13 @@ bool Server::Impl::misbehave(const std::string& endpoint, const httplib::Request
         res.status = 200;
         res.set_content("", "application/json");
         return true;
+    case FailureKind::TrailingBytes: {
+        static const std::string body = std::string(R"({"_resultflag":true,"message":"trailing bytes follow"})") +
+                                        std::string("\0", 1) + "{\"_resultflag\":false}";
+        res.status = 200;
+        res.set_content(body, "application/json");
+        return true;
+    }
     case FailureKind::Delay: {
         std::unique_lock lock(mutex);
         wake.wait_for(lock, std::chrono::milliseconds(failure.delayMs), [this] { return stopping; });

@@ -28,6 +28,7 @@ enum class FailureKind {
     JsonList,        // status 200 with a JSON list at top level
     JsonScalar,      // status 200 with a JSON scalar at top level
     EmptyBody,       // status 200 with an empty body
+    TrailingBytes,   // status 200 with a valid success envelope followed by more bytes (a NUL among them)
     Delay,           // answers normally after delayMs
     CutConnection,   // closes the connection without an HTTP reply (after reading the request).
                      // Qt's client resends once on a fresh connection when that happens, so

@@ -41,7 +41,7 @@ void TestDevServiceFailures::answersAsTold_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("rawBody");
     QTest::addColumn<int>("expectedStatus");
-    QTest::addColumn<QString>("expectedShape"); // envelope, raw, notjson, list, scalar, empty
+    QTest::addColumn<QString>("expectedShape"); // envelope, raw, notjson, list, scalar, empty, trailing
 
     QTest::newRow("flag false") << FailureKind::ResultFlagFalse << 0 << "" << 200 << "envelope";
     for (int status : {201, 401, 404, 500, 503})
@@ -51,6 +51,7 @@ void TestDevServiceFailures::answersAsTold_data()
     QTest::newRow("JSON list") << FailureKind::JsonList << 0 << "" << 200 << "list";
     QTest::newRow("JSON scalar") << FailureKind::JsonScalar << 0 << "" << 200 << "scalar";
     QTest::newRow("empty body") << FailureKind::EmptyBody << 0 << "" << 200 << "empty";
+    QTest::newRow("trailing bytes") << FailureKind::TrailingBytes << 0 << "" << 200 << "trailing";
 }
 
 void TestDevServiceFailures::answersAsTold()
@@ -83,6 +84,13 @@ void TestDevServiceFailures::answersAsTold()
         QVERIFY(!answer.body.isEmpty());
     } else if (expectedShape == "list") {
         QVERIFY(answer.json.is_array());
+    } else if (expectedShape == "trailing") {
+        // A whole success envelope first, then more, a NUL among it.
+        QVERIFY(answer.json.is_discarded());
+        const qsizetype nul = answer.body.indexOf('\0');
+        QVERIFY(nul > 0);
+        QVERIFY(nlohmann::json::parse(answer.body.left(nul).toStdString())["_resultflag"].get<bool>());
+        QVERIFY(nul + 1 < answer.body.size());
     } else if (expectedShape == "scalar") {
         QVERIFY(answer.json.is_primitive() && !answer.json.is_discarded());
     } else {

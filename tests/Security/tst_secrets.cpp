@@ -21,7 +21,9 @@
 #include "Platform/SideMenuNavigationController.h"
 #include "Platform/TableView.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
+#include "RegisterGrievance/Steps/GrievanceDetailsViewController.h"
 #include "RegisterGrievanceScreens/DetailTestData.h"
+#include "RegisterGrievanceScreens/DocumentTestSources.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
 #include "Track/TrackGrievanceListViewController.h"
 #include "UI/AppStoryboard.h"
@@ -254,8 +256,6 @@ private slots:
         if (DropDownBanner* banner = DropDownBanner::current())
             banner->dismiss(false);
         app.reset();
-        if (!documentPath.isEmpty())
-            QFile::remove(documentPath);
         CredentialStore::shared().setKeyring(nullptr);
         qInstallMessageHandler(earlierHandler);
     }
@@ -326,8 +326,8 @@ private slots:
         QTRY_COMPARE(UserModel::loadUserDetail().lastname, identity.at(2).value);
         QTRY_VERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(profile->btnSave));
 
-        // A stored draft of the user, opened in the wizard and sent with a new document that
-        // the document picker has moved into the temporary folder.
+        // A stored draft of the user, opened in the wizard and sent with a new document picked
+        // from the user's files (the step keeps a private copy of it).
         nlohmann::json record = fullRecord();
         const std::pair<const char*, const char*> people[] = {{"informerfirstname", "Ishwaribai"},
                                                               {"informerlastname", "Patwardhankar"},
@@ -360,25 +360,29 @@ private slots:
         QPointer<RegisterGrievanceContainerViewController> container = wizard;
         navigation()->push(wizard, false);
         QTRY_VERIFY(wizard->isVisible());
-        container->removeCurrentStep();
-        container->selectedTab = 6;
-        container->showSelectedStep();
-        QTRY_VERIFY(container->tabControllers.value(6) && container->tabControllers.value(6)->isVisible());
-
-        documentPath = QDir(QDir::tempPath()).filePath(QString::number(QDateTime::currentSecsSinceEpoch()) + ".pdf");
+        const auto showTab = [&container](int tab) {
+            container->removeCurrentStep();
+            container->selectedTab = tab;
+            container->showSelectedStep();
+        };
+        showTab(5);
+        auto* details = qobject_cast<GrievanceDetailsViewController*>(container->tabControllers.value(5));
+        QVERIFY(details);
+        QTRY_VERIFY(details->isVisible() && details->apiCallingCount == 0);
+        QCOMPARE(details->grievanceDetailsWebserviceModel->documentModels.size(), 1);
+        documentPath = QDir(m_root).filePath(QStringLiteral("home/FIR copy.pdf"));
+        QVERIFY(QDir().mkpath(QFileInfo(documentPath).absolutePath()));
         {
             QFile document(documentPath);
             QVERIFY(document.open(QIODevice::WriteOnly));
             document.write(pdfBytes());
         }
-        auto& documents = container->webserviceModel.grievanceDetailsModel->documentModels;
-        DocumentModel picked;
-        picked.url = QUrl::fromLocalFile(documentPath);
-        picked.title = QFileInfo(documentPath).completeBaseName();
-        picked.type = QStringLiteral("pdf");
-        picked.mimeType = QStringLiteral("application/pdf");
-        picked.key = QStringLiteral("document[%1]").arg(documents.size());
-        documents << picked;
+        DocumentTestSources sources;
+        sources.next = {QImage(), documentPath, QString()};
+        details->presentPicker(2, nullptr);
+        QTRY_COMPARE(details->grievanceDetailsWebserviceModel->documentModels.size(), 2);
+        showTab(6);
+        QTRY_VERIFY(container->tabControllers.value(6) && container->tabControllers.value(6)->isVisible());
         QTest::mouseClick(container->btnNextOrSubmit, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(AlertPresenter::currentAlert(), 10000);
         QVERIFY(AlertPresenter::currentAlert()->alertTitle().startsWith("Your grievance has been registered"));
