@@ -147,6 +147,13 @@ QVariant parse(const QByteArray& bytes, bool* ok)
 {
     // The conversion recurses once a level: a reply nested deeper than any real one
     // is refused instead of running the stack out. Deeper values are never built.
+    // JSON text never holds a NUL byte, but the parser takes one for the end of the input
+    // and would accept a document with anything after it.
+    if (bytes.contains('\0')) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
     bool tooDeep = false;
     const auto limitDepth = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
         if (depth <= maxDepth)

@@ -24,9 +24,14 @@ ServiceResult resultOf(const QVariantMap& reply, int status, const QString& key)
     result.reply = reply;
     result.key = key;
     result.ok = status == 200 && anyToBool(reply.value(QStringLiteral("_resultflag")));
-    if (!result.ok)
+    if (!result.ok) {
         result.failureText =
             anyToString(reply.value(status == 200 ? QStringLiteral("message") : QStringLiteral("errormsg")));
+        // An empty banner tells the user nothing: a reply without its text (a list or a
+        // scalar in place of the envelope, a bare flag) reads as an unreadable one.
+        if (result.failureText.trimmed().isEmpty())
+            result.failureText = localizedString(QStringLiteral("Something strange happened"));
+    }
     return result;
 }
 

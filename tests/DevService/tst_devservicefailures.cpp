@@ -86,7 +86,6 @@ void TestDevServiceFailures::answersAsTold()
         QVERIFY(answer.json.is_array());
     } else if (expectedShape == "trailing") {
         // A whole success envelope first, then more, a NUL among it.
-        QVERIFY(answer.json.is_discarded());
         const qsizetype nul = answer.body.indexOf('\0');
         QVERIFY(nul > 0);
         QVERIFY(nlohmann::json::parse(answer.body.left(nul).toStdString())["_resultflag"].get<bool>());

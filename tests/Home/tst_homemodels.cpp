@@ -1,6 +1,7 @@
 #include "Base/AppConfig.h"
 #include "Base/BannerPresenter.h"
 #include "Base/CredentialStore.h"
+#include "Base/Localization.h"
 #include "Base/UserModel.h"
 #include "Base/UserPreferences.h"
 #include "Home/Core/DasboardResponseModel.h"
@@ -116,7 +117,8 @@ private slots:
         QTest::newRow("flag missing") << QVariantMap{{"message", "Odd"}} << 200 << false << QString("Odd");
         QTest::newRow("transport failure") << QVariantMap{{"errormsg", "The request timed out"}, {"message", "ignored"}}
                                            << -1001 << false << QString("The request timed out");
-        QTest::newRow("good body, other status") << good << 403 << false << QString();
+        QTest::newRow("good body, other status")
+            << good << 403 << false << localizedString(QStringLiteral("Something strange happened"));
     }
     void replyHandling()
     {

@@ -1,6 +1,7 @@
 #include "Base/AppConfig.h"
 #include "Base/BannerPresenter.h"
 #include "Base/CredentialStore.h"
+#include "Base/Localization.h"
 #include "Base/UserModel.h"
 #include "Login/Core/LoginCalls.h"
 #include "Login/Core/LoginChecks.h"
@@ -103,7 +104,7 @@ private slots:
             << QVariantMap{{"_resultflag", true}, {"message", "m"}, {"errormsg", "Server down"}} << 503 << false
             << "Server down";
         QTest::newRow("no reply at all") << QVariantMap{{"errormsg", "Offline"}} << -1009 << false << "Offline";
-        QTest::newRow("empty text still shows") << QVariantMap{} << 0 << false << "";
+        QTest::newRow("no text: the unreadable reply's") << QVariantMap{} << 0 << false << "<unreadable>";
     }
     void replyRule()
     {
@@ -112,10 +113,12 @@ private slots:
         QFETCH(bool, built);
         QFETCH(QString, banner);
 
-        // The owners' reply rule: a success is silent, a failure tells its text, even an empty one.
+        // The owners' reply rule: a success is silent, a failure tells its text, never an empty one.
         const ServiceResult result = ServiceCall::resultOf(reply, status, key);
         QCOMPARE(result.ok, built);
-        QCOMPARE(result.failureText, banner == "<none>" ? QString() : banner);
+        const QString expected =
+            banner == "<unreadable>" ? localizedString(QStringLiteral("Something strange happened")) : banner;
+        QCOMPARE(result.failureText, expected == "<none>" ? QString() : expected);
         QCOMPARE(result.key, key);
     }
 

@@ -59,6 +59,9 @@ private slots:
         QTest::newRow("single quotes") << QByteArray("{'a':1}");
         QTest::newRow("NaN") << QByteArray("NaN");
         QTest::newRow("two documents") << QByteArray("{} {}");
+        QTest::newRow("a NUL after a document") << QByteArray(R"({"_resultflag":true})") + '\0' + "garbage";
+        QTest::newRow("a document ended by a NUL") << QByteArray(R"({"_resultflag":true})") + '\0';
+        QTest::newRow("a NUL inside a text") << QByteArray("{\"a\":\"x") + '\0' + "y\"}";
         QTest::newRow("invalid UTF-8") << QByteArray("\"\xff\xfe\"");
         QTest::newRow("unquoted key") << QByteArray("{a:1}");
         // A hostile reply must not run the conversion out of stack.

@@ -343,6 +343,8 @@ private slots:
                                                               {"victimaddress", "12, Shaniwarpethwadi"}};
         for (const auto& [key, value] : people)
             record[key] = value;
+        record["placeofoffence"] = "1"; // at the victim's address
+        record["nearestpolicestationId"] = "7002";
         const Stored draft =
             store(*service, userId, false, record, {{"fir-copy.pdf", QByteArray("%PDF-1.4\n%%EOF\n")}});
         QVERIFY(!draft.id.isEmpty());
@@ -362,7 +364,7 @@ private slots:
         QTRY_VERIFY(wizard->isVisible());
         const auto showTab = [&container](int tab) {
             container->removeCurrentStep();
-            container->selectedTab = tab;
+            container->wizard.setCurrentStep(tab);
             container->showSelectedStep();
         };
         showTab(5);
@@ -384,7 +386,7 @@ private slots:
         showTab(6);
         QTRY_VERIFY(container->tabControllers.value(6) && container->tabControllers.value(6)->isVisible());
         QTest::mouseClick(container->btnNextOrSubmit, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(AlertPresenter::currentAlert(), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(AlertPresenter::currentAlert(), qPrintable(lastBanner()), 10000);
         QVERIFY(AlertPresenter::currentAlert()->alertTitle().startsWith("Your grievance has been registered"));
         const auto upload = service->lastRequest("grivience-registration");
         QVERIFY(upload);

@@ -1,0 +1,307 @@
+#include "Base/BannerPresenter.h"
+#include "Base/CredentialStore.h"
+#include "Base/Localization.h"
+#include "Base/Reachability.h"
+#include "Base/UserDefaults.h"
+#include "Base/UserModel.h"
+#include "Base/UserPreferences.h"
+#include "Home/Core/BannerListCall.h"
+#include "Home/Core/DashboardWebserviceModel.h"
+#include "Login/Core/LoginCalls.h"
+#include "Login/Core/LoginWebserviceModel.h"
+#include "Login/Core/ProfileWebServicesModel.h"
+#include "Network/WShandler.h"
+#include "RegisterGrievance/Core/GrievanceCalls.h"
+#include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
+#include "RegisterGrievance/Core/MasterDataCalls.h"
+#include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
+#include "RegisterGrievanceScreens/DetailTestData.h"
+#include "Track/Core/GrievanceListCall.h"
+#include "Track/Core/TrackGrievanceListWebserviceModel.h"
+#include "support/DevServiceFixture.h"
+
+#include "FaultMatrixLists.h"
+
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using devservice::Failure;
+using devservice::FailureKind;
+
+namespace {
+
+constexpr int kTimeoutMs = 250;
+
+// One way the service misbehaves, and the text the user must be shown for it.
+struct Fault {
+    const char* name;
+    Failure failure;
+    QString banner;
+};
+
+Failure failureOf(FailureKind kind, int status = 500, std::string message = {},
+                  std::optional<std::string> rawBody = std::nullopt)
+{
+    Failure failure;
+    failure.kind = kind;
+    failure.status = status;
+    failure.message = std::move(message);
+    failure.rawBody = std::move(rawBody);
+    failure.delayMs = kTimeoutMs + 350;
+    return failure;
+}
+
+QList<Fault> faults()
+{
+    const QString unreadable = localizedString(QStringLiteral("Something strange happened"));
+    const std::string told = "The service says no";
+    const std::string errormsg = R"({"errormsg":"The service broke down"})";
+    return {
+        {"flag false", failureOf(FailureKind::ResultFlagFalse, 200, told), QString::fromStdString(told)},
+        {"401", failureOf(FailureKind::Status, 401, told), QString::fromStdString(told)},
+        {"404", failureOf(FailureKind::Status, 404, told), QString::fromStdString(told)},
+        {"500 with JSON", failureOf(FailureKind::Status, 500, told), QString::fromStdString(told)},
+        {"201 with errormsg", failureOf(FailureKind::Status, 201, {}, errormsg), "The service broke down"},
+        {"403 with errormsg", failureOf(FailureKind::Status, 403, {}, errormsg), "The service broke down"},
+        {"503 with errormsg", failureOf(FailureKind::Status, 503, {}, errormsg), "The service broke down"},
+        {"not JSON", failureOf(FailureKind::NotJson), unreadable},
+        {"JSON list", failureOf(FailureKind::JsonList), unreadable},
+        {"JSON scalar", failureOf(FailureKind::JsonScalar), unreadable},
+        {"trailing bytes", failureOf(FailureKind::TrailingBytes), unreadable},
+        {"past the time-out", failureOf(FailureKind::Delay), localizedString(QStringLiteral("The request timed out"))},
+        {"cut connection", failureOf(FailureKind::CutConnection), localizedString(QStringLiteral("Connection Error"))},
+    };
+}
+
+// How one exchange ended, as its owner told it.
+struct Outcome {
+    int answers = 0;
+    bool ok = false;
+    QString failureText;
+};
+
+} // namespace
+
+// Every endpoint the app calls, through its owner, under every way the service can fail:
+// one answer, the right text for the banner, and the next exchange works at once.
+class TestFaultMatrix : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<DevServiceFixture> service;
+    QString address = QStringLiteral("fault.matrix@example.org");
+    QString userId;
+    QString grievanceId;
+
+    // The owners' models, kept while their exchanges run.
+    LoginWebserviceModel login;
+    ProfileWebServicesModel profile;
+    DashboardWebserviceModel dashboard;
+    TrackGrievanceListWebserviceModel list;
+    GrievancePreviewWebServiceModel details;
+    RegisterGrievanceContainerWebserviceModel grievance;
+    StateListCall states;
+    DistrictListCall districts;
+    TalukaListCall talukas;
+    PincodeListCall pincodes;
+    NearestPoliceStationListCall stations;
+    NatureOfGrievanceListCall natures;
+
+    struct Endpoint {
+        const char* name;
+        std::function<void(QObject* context, Report report)> send;
+    };
+
+    template <class Reply> static ServiceCall::Answer<Reply> reporting(Report report)
+    {
+        return [report = std::move(report)](const ServiceResult& result, const std::optional<Reply>& reply) {
+            report(result.ok && reply.has_value(), result.failureText);
+        };
+    }
+
+    QList<Endpoint> endpoints()
+    {
+        const auto identificationList = [](const char* endpoint) {
+            return [endpoint](QObject* context, Report report) {
+                sendIdentificationList(QString::fromLatin1(endpoint), context, std::move(report));
+            };
+        };
+        // These owners raise their banner themselves: the text is the banner's.
+        const auto stepList = [this](auto fetch) {
+            return [this, fetch](QObject* context, Report report) {
+                fetch(context, [report = std::move(report)](const MasterDataReply& reply) {
+                    const auto& shown = BannerPresenter::history();
+                    report(reply.response.has_value(), shown.isEmpty() ? QString() : shown.last().subtitle);
+                });
+            };
+        };
+        return {
+            {"send-otp",
+             [this](QObject* context, Report report) {
+                 SendOTPCall::send(login, true, context, reporting<LoginGetOTPResponseModel>(std::move(report)));
+             }},
+            {"verify-otp",
+             [this](QObject* context, Report report) {
+                 issueOtp();
+                 login.otp = service->lastOtp(address);
+                 VerifyOTPCall::send(login, QStringLiteral("email"), context,
+                                     reporting<LoginVerifyOTPResponseModel>(std::move(report)));
+             }},
+            {"get-user-detail",
+             [this](QObject* context, Report report) {
+                 UserDetailCall::send(login, context, reporting<GetUserDetailsResponseModel>(std::move(report)));
+             }},
+            {"edit-profile",
+             [this](QObject* context, Report report) {
+                 EditProfileCall::send(profile, context,
+                                       [report = std::move(report)](const ServiceResult& result, const QString&) {
+                                           report(result.ok, result.failureText);
+                                       });
+             }},
+            {"get-home-banner-list",
+             [this](QObject* context, Report report) {
+                 BannerListCall::send(dashboard, context, reporting<DasboardResponseModel>(std::move(report)));
+             }},
+            {"get-victim-category", identificationList("get-victim-category")},
+            {"get-nationality", identificationList("get-nationality")},
+            {"get-document-list", identificationList("get-document-list")},
+            {"get-states",
+             stepList([this](QObject* c, MasterDataCall::Completion done) { states.fetch(c, std::move(done)); })},
+            {"get-districts", stepList([this](QObject* c, MasterDataCall::Completion done) {
+                 districts.fetch(QStringLiteral("27"), c, std::move(done));
+             })},
+            {"get-talukas", stepList([this](QObject* c, MasterDataCall::Completion done) {
+                 talukas.fetch(QStringLiteral("490"), c, std::move(done));
+             })},
+            {"get-pincode", stepList([this](QObject* c, MasterDataCall::Completion done) {
+                 pincodes.fetch(QStringLiteral("27"), QStringLiteral("490"), c, std::move(done));
+             })},
+            {"get-nearest-police-station", stepList([this](QObject* c, MasterDataCall::Completion done) {
+                 stations.fetch(QStringLiteral("27"), QStringLiteral("490"), c, std::move(done));
+             })},
+            {"get-natureof-grivience",
+             stepList([this](QObject* c, MasterDataCall::Completion done) { natures.fetch(c, std::move(done)); })},
+            {"get-complaint-list",
+             [this](QObject* context, Report report) {
+                 GrievanceListCall::send(list, context, reporting<TrackGrievanceResponseModel>(std::move(report)));
+             }},
+            {"get-complaint-details",
+             [this](QObject* context, Report report) {
+                 details.getComplaintDetails(context,
+                                             [report = std::move(report)](const ComplaintDetailsResult& result) {
+                                                 report(result.record != nullptr, result.failureText);
+                                             });
+             }},
+            {"grivience-registration",
+             [this](QObject* context, Report report) {
+                 RegistrationCall::send(grievance, context, reporting<QVariantMap>(std::move(report)));
+             }},
+        };
+    }
+
+    // A fresh OTP for the address, asked for as the login screen asks.
+    void issueOtp()
+    {
+        login.email = address;
+        bool answered = false;
+        QObject context;
+        SendOTPCall::send(
+            login, true, &context,
+            [&answered](const ServiceResult&, const std::optional<LoginGetOTPResponseModel>&) { answered = true; });
+        QTRY_VERIFY(answered);
+    }
+
+    Outcome exchange(const Endpoint& endpoint)
+    {
+        Outcome outcome;
+        QObject context;
+        endpoint.send(&context, [&outcome](bool ok, const QString& text) {
+            ++outcome.answers;
+            outcome.ok = ok;
+            outcome.failureText = text;
+        });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(outcome.answers > 0, 15000); }();
+        // Exactly once: nothing more arrives a moment later.
+        QTest::qWait(20);
+        return outcome;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        CredentialStore::shared().setServiceName(QStringLiteral("tst_faultmatrix"));
+        CredentialStore::shared().setTimeoutMs(1000);
+        Reachability::setOverride(std::nullopt);
+        QVERIFY(LocalizationParam::shared().loadLocalization());
+        service = std::make_unique<DevServiceFixture>();
+        WShandler::shared().setTimeoutsForTesting(kTimeoutMs, kTimeoutMs);
+        userId = service->createUser(
+            address, {{"first_name", "Asha"}, {"last_name", "Patil"}, {"mobile", "9812309876"}, {"gender", "female"}});
+        QVariantMap stored = service->userRecord(userId);
+        stored.insert("token", service->tokenForUser(userId));
+        UserModel(stored).saveUserDetail();
+        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
+        const DetailTestData::Stored draft =
+            DetailTestData::store(*service, userId, false, DetailTestData::fullRecord());
+        grievanceId = draft.id;
+        QVERIFY(!grievanceId.isEmpty());
+
+        login.email = address;
+        profile.firstName = QStringLiteral("Asha");
+        profile.lastName = QStringLiteral("Patil");
+        profile.email = address;
+        profile.mobileNo = QStringLiteral("9812309876");
+        list.pageOffset = QStringLiteral("1");
+        details.id = grievanceId;
+        grievance.isdraft = true;
+    }
+    void cleanupTestCase()
+    {
+        UserDefaults::standard().removeObject(QStringLiteral("isUserLoggedIn"));
+        UserModel::removeUserDetail();
+        WShandler::shared().setTimeoutsForTesting(0, 0);
+    }
+
+    void everyEndpointUnderEveryFault_data()
+    {
+        QTest::addColumn<int>("endpoint");
+        QTest::addColumn<int>("fault");
+        const QList<Endpoint> all = endpoints();
+        const QList<Fault> kinds = faults();
+        for (int e = 0; e < all.size(); ++e) {
+            for (int f = 0; f < kinds.size(); ++f)
+                QTest::addRow("%s, %s", all.at(e).name, kinds.at(f).name) << e << f;
+        }
+    }
+    void everyEndpointUnderEveryFault()
+    {
+        QFETCH(int, endpoint);
+        QFETCH(int, fault);
+        const Endpoint call = endpoints().at(endpoint);
+        const Fault how = faults().at(fault);
+        service->reset();
+        BannerPresenter::clearHistory();
+        // An OTP login of an earlier row gave the user a new token.
+        CredentialStore::shared().setToken(service->tokenForUser(userId));
+        // Only the exchange under test fails (verify-otp first asks for its OTP).
+        service->setFailure(QString::fromLatin1(call.name), how.failure);
+
+        const Outcome failed = exchange(call);
+        QCOMPARE(failed.answers, 1);
+        QVERIFY(!failed.ok);
+        QCOMPARE(failed.failureText, how.banner);
+
+        service->clearFailures();
+        BannerPresenter::clearHistory();
+        // A delayed request is still answered by the service meanwhile; let it finish first.
+        if (how.failure.kind == FailureKind::Delay)
+            QTest::qWait(how.failure.delayMs);
+        const Outcome again = exchange(call);
+        QCOMPARE(again.answers, 1);
+        QVERIFY2(again.ok, qPrintable(again.failureText));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFaultMatrix)
+#include "tst_faultmatrix.moc"
