@@ -1,0 +1,173 @@
+#include "support/TestEnvironment.h"
+
+#include "Base/Localization.h"
+#include "Home/DashboardTabViewController.h"
+#include "Login/LoginViewController.h"
+#include "Login/ProfileViewController.h"
+#include "Network/WShandler.h"
+#include "UI/CustomActivityIndicator.h"
+#include "UI/LocalizedButton.h"
+#include "UI/RaisePlaceholder.h"
+#include "support/DevServiceFixture.h"
+
+#include "FaultTable.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+using namespace ScreenTest;
+using namespace FaultTable;
+
+// The screens that own the login and profile exchanges, under every way the service can fail:
+// the banner says what happened, what was typed stays, and the same button works again at once.
+class TestFaultScreens : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<DevServiceFixture> service;
+    std::unique_ptr<AppDelegate> app;
+    const QString address = QStringLiteral("fault.screens@example.org");
+
+    static DashboardTabViewController* dashboard()
+    {
+        return dynamic_cast<DashboardTabViewController*>(navigation()->topViewController());
+    }
+    LoginViewController* openLogin()
+    {
+        app = launch();
+        auto* login = qobject_cast<LoginViewController*>(navigation()->viewControllers().value(0));
+        [&] { QTRY_VERIFY(login && login->isVisible()); }();
+        return login;
+    }
+    static bool usable(QPushButton* button)
+    {
+        return button->isEnabled() && !CustomActivityIndicator::shared().isUserInteractionBlocked(button);
+    }
+    static void addFaultColumns()
+    {
+        QTest::addColumn<int>("fault");
+        const QList<Fault> all = faults();
+        for (int f = 0; f < all.size(); ++f)
+            QTest::addRow("%s", all.at(f).name) << f;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_faultscreens"));
+        QVERIFY(LocalizationParam::shared().loadLocalization());
+        service = std::make_unique<DevServiceFixture>();
+        WShandler::shared().setTimeoutsForTesting(kTimeoutMs, kTimeoutMs);
+    }
+    void init()
+    {
+        service->reset();
+        clearState();
+    }
+    void cleanup()
+    {
+        service->clearFailures();
+        dismissBanner();
+        app.reset();
+    }
+    void cleanupTestCase()
+    {
+        WShandler::shared().setTimeoutsForTesting(0, 0);
+        service.reset();
+        env.reset();
+    }
+
+    void sendOtp_data() { addFaultColumns(); }
+    void sendOtp()
+    {
+        QFETCH(int, fault);
+        const Fault how = faults().at(fault);
+        LoginViewController* login = openLogin();
+        login->tfMobileNo->setFocus();
+        QTest::keyClicks(login->tfMobileNo, address);
+        service->setFailure(QStringLiteral("send-otp"), how.failure);
+        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
+        QTRY_VERIFY(usable(login->btnSendOTP));
+        QCOMPARE(login->tfMobileNo->text(), address);
+        QVERIFY(!login->viewOTP->isVisible());
+
+        service->clearFailures();
+        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTRY_VERIFY(login->viewOTP->isVisible());
+        QCOMPARE(login->tfMobileNo->text(), address);
+    }
+
+    void verifyOtp_data() { addFaultColumns(); }
+    void verifyOtp()
+    {
+        QFETCH(int, fault);
+        const Fault how = faults().at(fault);
+        LoginViewController* login = openLogin();
+        login->tfMobileNo->setFocus();
+        QTest::keyClicks(login->tfMobileNo, address);
+        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTRY_VERIFY(login->viewOTP->isVisible());
+        const QString otp = service->lastOtp(address);
+        QTest::keyClicks(login->tfOTP, otp);
+        service->setFailure(QStringLiteral("verify-otp"), how.failure);
+        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
+        QTRY_VERIFY(usable(login->btnLogin));
+        QCOMPARE(login->tfMobileNo->text(), address);
+        QCOMPARE(login->tfOTP->text(), otp);
+        QVERIFY(!dashboard());
+        QVERIFY(!UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
+
+        // At once: a delayed attempt is still held by the service meanwhile.
+        service->clearFailures();
+        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QTRY_VERIFY(dashboard());
+        QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
+    }
+
+    void saveProfile_data() { addFaultColumns(); }
+    void saveProfile()
+    {
+        QFETCH(int, fault);
+        const Fault how = faults().at(fault);
+        static int users = 0;
+        const QString mail = QStringLiteral("fault.profile%1@example.org").arg(++users);
+        const QString id = service->createUser(mail, {{"first_name", "Asha"},
+                                                      {"last_name", "Rao"},
+                                                      {"mobile", QStringLiteral("98123%1").arg(40000 + users)},
+                                                      {"gender", "female"}});
+        QVariantMap stored = service->userRecord(id);
+        stored.insert("token", service->tokenForUser(id));
+        UserModel(stored).saveUserDetail();
+        UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
+        app = launch();
+        QTRY_VERIFY(dashboard() && dashboard()->tabVC);
+        auto* profile = dynamic_cast<ProfileViewController*>(dashboard()->tabVC->customParam.viewControllers.value(1));
+        QVERIFY(profile);
+        dashboard()->switchToTab(DashboardTabViewController::profileTab);
+        QTRY_VERIFY(profile->isVisible());
+        profile->tfFirstName->setFocus();
+        profile->tfFirstName->selectAll();
+        QTest::keyClick(profile->tfFirstName, Qt::Key_Delete);
+        QTest::keyClicks(profile->tfFirstName, QStringLiteral("Meenakshi"));
+        service->setFailure(QStringLiteral("edit-profile"), how.failure);
+        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+
+        QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
+        QTRY_VERIFY(usable(profile->btnSave));
+        QVERIFY(profile->isVisible());
+        QCOMPARE(profile->tfFirstName->text(), QString("Meenakshi"));
+        QCOMPARE(UserModel::loadUserDetail().firstname, QString("Asha"));
+
+        service->clearFailures();
+        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        QTRY_COMPARE(lastBanner(), QString("Profile updated successfully"));
+        QTRY_COMPARE(UserModel::loadUserDetail().firstname, QString("Meenakshi"));
+    }
+};
+
+QTEST_MAIN(TestFaultScreens)
+#include "tst_faultscreens.moc"
