@@ -5,6 +5,10 @@
 #include "Login/LoginViewController.h"
 #include "Login/ProfileViewController.h"
 #include "Network/WShandler.h"
+#include "RegisterGrievanceScreens/DetailTestData.h"
+#include "Track/TrackGrievanceListDelegateDataSource.h"
+#include "Track/TrackGrievanceListViewController.h"
+#include "UI/AppStoryboard.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/LocalizedButton.h"
 #include "UI/RaisePlaceholder.h"
@@ -12,7 +16,9 @@
 
 #include "FaultTable.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace ScreenTest;
@@ -128,13 +134,11 @@ private slots:
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
     }
 
-    void saveProfile_data() { addFaultColumns(); }
-    void saveProfile()
+    // Signs a new user of the service in, as a login leaves it; returns the id.
+    QString signInNewUser()
     {
-        QFETCH(int, fault);
-        const Fault how = faults().at(fault);
         static int users = 0;
-        const QString mail = QStringLiteral("fault.profile%1@example.org").arg(++users);
+        const QString mail = QStringLiteral("fault.user%1@example.org").arg(++users);
         const QString id = service->createUser(mail, {{"first_name", "Asha"},
                                                       {"last_name", "Rao"},
                                                       {"mobile", QStringLiteral("98123%1").arg(40000 + users)},
@@ -143,6 +147,54 @@ private slots:
         stored.insert("token", service->tokenForUser(id));
         UserModel(stored).saveUserDetail();
         UserPreferences::setBool(QStringLiteral("isUserLoggedIn"), true);
+        return id;
+    }
+
+    void searchGrievances_data() { addFaultColumns(); }
+    void searchGrievances()
+    {
+        QFETCH(int, fault);
+        const Fault how = faults().at(fault);
+        const QString id = signInNewUser();
+        const DetailTestData::Stored stored = DetailTestData::store(*service, id, true, DetailTestData::fullRecord());
+        QVERIFY(!stored.number.isEmpty());
+        app = launch();
+        QTRY_VERIFY(dashboard());
+        auto* list = instantiateFromStoryboard<TrackGrievanceListViewController>(AppStoryboard::trackGrievanceList);
+        navigation()->push(list, false);
+        const auto rows = [list] {
+            return list->trackGrievanceListDelegateDataSource
+                       ? list->trackGrievanceListDelegateDataSource->numberOfRows()
+                       : -1;
+        };
+        const auto idle = [list] {
+            return !CustomActivityIndicator::shared().isUserInteractionBlocked(list->tblViewGrievance);
+        };
+        QTRY_VERIFY(list->isVisible() && rows() == 1 && idle());
+
+        list->tfSearch->setFocus();
+        QTest::keyClicks(list->tfSearch, stored.number);
+        service->setFailure(QStringLiteral("get-complaint-list"), how.failure);
+        const int before = service->requestCount("get-complaint-list");
+        QTest::mouseClick(list->btnSearch, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
+        QTRY_VERIFY(idle());
+        QCOMPARE(list->tfSearch->text(), stored.number);
+        QCOMPARE(service->requestCount("get-complaint-list"), before + 1);
+
+        service->clearFailures();
+        QTest::mouseClick(list->btnSearch, Qt::LeftButton);
+        QTRY_COMPARE(service->requestCount("get-complaint-list"), before + 2);
+        QTRY_VERIFY(rows() == 1 && idle());
+        QCOMPARE(list->listData.value(0).grievanceId, stored.number);
+    }
+
+    void saveProfile_data() { addFaultColumns(); }
+    void saveProfile()
+    {
+        QFETCH(int, fault);
+        const Fault how = faults().at(fault);
+        signInNewUser();
         app = launch();
         QTRY_VERIFY(dashboard() && dashboard()->tabVC);
         auto* profile = dynamic_cast<ProfileViewController*>(dashboard()->tabVC->customParam.viewControllers.value(1));
