@@ -116,14 +116,18 @@ private slots:
         QVERIFY(BannerPresenter::history().isEmpty());
     }
 
+    // A start-up without the token never gets here (the login screen ends that login); a
+    // token lost while the dashboard is up makes its next load ask as a guest.
     void loggedInWithoutTokenAsksAsAGuest()
     {
         HomeShell::signIn(*m_service);
+        open();
+        QTRY_COMPARE(m_service->requestCount(endpoint), 1);
         UserModel user = UserModel::loadUserDetail();
         user.token = QStringLiteral("  ");
         user.saveUserDetail();
-        open();
-        QTRY_COMPARE(m_service->requestCount(endpoint), 1);
+        dashboard()->loadBanners();
+        QTRY_COMPARE(m_service->requestCount(endpoint), 2);
         QCOMPARE(m_service->lastRequest(endpoint)->json.size(), size_t(1));
     }
 

@@ -355,6 +355,9 @@ private slots:
     void storedLoginSkipsScreen()
     {
         QFETCH(QString, flag);
+        // A login is stored with its token; a flag without one ends at this screen.
+        if (flag == QLatin1String("isUserLoggedIn"))
+            signIn(*service, {{"email", "stored.login@example.org"}});
         UserDefaults::standard().setKeyedValue(flag, true);
         app = launch();
         QTRY_VERIFY(dashboard());
