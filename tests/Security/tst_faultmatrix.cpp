@@ -14,13 +14,13 @@
 #include "RegisterGrievance/Core/GrievanceCalls.h"
 #include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
 #include "RegisterGrievance/Core/MasterDataCalls.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 #include "RegisterGrievanceScreens/DetailTestData.h"
 #include "Track/Core/GrievanceListCall.h"
 #include "Track/Core/TrackGrievanceListWebserviceModel.h"
 #include "support/DevServiceFixture.h"
 
-#include "FaultMatrixLists.h"
 #include "FaultTable.h"
 
 #include <QtTest>
@@ -32,6 +32,8 @@ using devservice::FailureKind;
 using namespace FaultTable;
 
 namespace {
+
+using Report = std::function<void(bool ok, const QString& failureText)>;
 
 // How one exchange ended, as its owner told it.
 struct Outcome {
@@ -80,9 +82,9 @@ private:
 
     QList<Endpoint> endpoints()
     {
-        const auto identificationList = [](const char* endpoint) {
-            return [endpoint](QObject* context, Report report) {
-                sendIdentificationList(QString::fromLatin1(endpoint), context, std::move(report));
+        const auto identificationList = [](const MasterDataList& which) {
+            return [&which](QObject* context, Report report) {
+                MasterDataListCall::send(which, {}, context, reporting<DropDownResponseModel>(std::move(report)));
             };
         };
         // These owners raise their banner themselves: the text is the banner's.
@@ -121,9 +123,9 @@ private:
              [this](QObject* context, Report report) {
                  BannerListCall::send(dashboard, context, reporting<DasboardResponseModel>(std::move(report)));
              }},
-            {"get-victim-category", identificationList("get-victim-category")},
-            {"get-nationality", identificationList("get-nationality")},
-            {"get-document-list", identificationList("get-document-list")},
+            {"get-victim-category", identificationList(MasterDataLists::victimCategory)},
+            {"get-nationality", identificationList(MasterDataLists::nationality)},
+            {"get-document-list", identificationList(MasterDataLists::documents)},
             {"get-states",
              stepList([this](QObject* c, MasterDataCall::Completion done) { states.fetch(c, std::move(done)); })},
             {"get-districts", stepList([this](QObject* c, MasterDataCall::Completion done) {
