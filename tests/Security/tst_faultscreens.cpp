@@ -32,7 +32,10 @@ private:
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
-    const QString address = QStringLiteral("fault.screens@example.org");
+    // Each case has an address of its own: a delayed request of an earlier case may still
+    // give its address a new OTP.
+    QString address;
+    int cases = 0;
 
     static DashboardTabViewController* dashboard()
     {
@@ -69,6 +72,7 @@ private slots:
     {
         service->reset();
         clearState();
+        address = QStringLiteral("fault.screens%1@example.org").arg(++cases);
     }
     void cleanup()
     {
@@ -130,7 +134,7 @@ private slots:
         // At once: a delayed attempt is still held by the service meanwhile.
         service->clearFailures();
         QTest::mouseClick(login->btnLogin, Qt::LeftButton);
-        QTRY_VERIFY(dashboard());
+        QTRY_VERIFY2_WITH_TIMEOUT(dashboard(), qPrintable(lastBanner()), 15000);
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
     }
 
