@@ -85,7 +85,7 @@ void NavigationBar::refresh()
             widget->show();
         }
     }
-    m_titleLabel->setText(item ? item->title() : QString());
+    m_title = item ? item->title() : QString();
     m_titleLabel->setVisible(!titleView);
     const bool back = m_showsBack && item && !item->hidesBackButton() && !left;
     m_backButton->setText(m_backTitle.isEmpty() ? tr("Back") : m_backTitle);
@@ -121,7 +121,12 @@ void NavigationBar::relayout()
     }
     // Centred in the bar, but never under the side widgets.
     const int inset = qMax(leftEdge, bounds.width() - rightEdge) + sideMargin;
-    m_titleLabel->setGeometry(inset, 0, qMax(0, bounds.width() - 2 * inset), bounds.height());
+    const int width = qMax(0, bounds.width() - 2 * inset);
+    m_titleLabel->setGeometry(inset, 0, width, bounds.height());
+    // A long title ends in "..." rather than being cut mid-letter at the edges.
+    const QString shown = width > 0 ? m_titleLabel->fontMetrics().elidedText(m_title, Qt::ElideRight, width) : m_title;
+    m_titleLabel->setText(shown);
+    m_titleLabel->setToolTip(shown == m_title ? QString() : m_title);
 }
 
 void NavigationBar::setBackgroundColor(const QColor& color)
@@ -164,6 +169,7 @@ void NavigationBar::setTitleTextColor(const QColor& color)
 void NavigationBar::setTitleFont(const QFont& font)
 {
     m_titleLabel->setFont(font);
+    relayout();
 }
 
 void NavigationBar::paintEvent(QPaintEvent* event)

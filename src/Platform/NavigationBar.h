@@ -58,6 +58,7 @@ private:
     QString m_backTitle;
 
     QLabel* m_titleLabel;
+    QString m_title;
     BarBackButton* m_backButton;
     QColor m_background;
     QList<QColor> m_gradientColors;

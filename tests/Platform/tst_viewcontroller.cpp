@@ -33,6 +33,7 @@ private slots:
     void windowScreenDeletedWhilePresenting();
     void presentedScreenWithAParentGoesBackToIt();
     void navigationBarHidesAndFollowsTheTopScreen();
+    void longTitleEndsInAnEllipsis();
 
 private:
     QStringList m_log;
@@ -373,6 +374,25 @@ void TestViewController::navigationBarHidesAndFollowsTheTopScreen()
     QCOMPARE(root->geometry(), QRect(0, 0, 375, 812));
     navigation->setNavigationBarHidden(false, false);
     QCOMPARE(root->geometry(), QRect(0, 0, 375, 812 - NavigationBar::standardHeight()));
+}
+
+void TestViewController::longTitleEndsInAnEllipsis()
+{
+    const QString longTitle = QStringLiteral("Register Grievance Against An Offence On A Victim Somewhere Far Away");
+    auto* root = new ViewController;
+    root->setTitle(longTitle);
+    auto* navigation = new NavigationController(root, makeWindow());
+    navigation->resize(375, 812);
+    m_window->show();
+    QLabel* title = navigation->navigationBar()->titleLabel();
+    QTRY_VERIFY(title->text().endsWith(QChar(0x2026)));
+    QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
+    QCOMPARE(title->toolTip(), longTitle);
+
+    // Wide enough again: the whole title, no tool tip.
+    navigation->resize(1400, 812);
+    QTRY_COMPARE(title->text(), longTitle);
+    QVERIFY(title->toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestViewController)
