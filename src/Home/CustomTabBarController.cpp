@@ -4,6 +4,7 @@
 #include "Home/HomeStyle.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/ImageView.h"
+#include "Platform/KeyboardManager.h"
 #include "Platform/ViewController.h"
 #include "UI/ViewHelpers.h"
 
@@ -459,6 +460,7 @@ void CustomTabBarController::removeSelectedController()
         return;
     vc->willMoveToParent(nullptr);
     vc->removeFromParent(); // tells it that it moved to no parent
+    KeyboardManager::releaseFocusWithin(vc);
     vc->hide();
     if (m_shown == vc)
         m_shown = nullptr;

@@ -88,6 +88,13 @@ bool KeyboardManager::isTextField(const QWidget* widget)
     return !(qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent));
 }
 
+void KeyboardManager::releaseFocusWithin(QWidget* leaving)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (leaving && focused && (focused == leaving || leaving->isAncestorOf(focused)))
+        focused->clearFocus();
+}
+
 void KeyboardManager::setEnable(bool enabled)
 {
     m_enabled = enabled;

@@ -54,6 +54,9 @@ public:
     QWidget* toolbar() const;
 
     static bool isTextField(const QWidget* widget);
+    // Takes the focus from a screen that is going away, so that Qt does not hand
+    // it to the next field in the window (and bring up the keyboard bar untapped).
+    static void releaseFocusWithin(QWidget* leaving);
     static constexpr const char* keyboardHeightProperty = "keyboardHeight";
 
 protected:

@@ -1,6 +1,7 @@
 #include "Platform/NavigationController.h"
 
 #include "Platform/AnimationSettings.h"
+#include "Platform/KeyboardManager.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationItem.h"
 
@@ -148,6 +149,7 @@ void NavigationController::transition(ViewController* from, ViewController* to, 
         animated = false;
     if (!isOnScreen()) {
         // Not on screen: the appearance calls come when the stack itself appears.
+        KeyboardManager::releaseFocusWithin(from);
         if (from)
             from->hide();
         if (to)
@@ -156,6 +158,7 @@ void NavigationController::transition(ViewController* from, ViewController* to, 
         return;
     }
 
+    KeyboardManager::releaseFocusWithin(from);
     QPointer<ViewController> fromGuard(from);
     QPointer<ViewController> toGuard(to);
     if (to)

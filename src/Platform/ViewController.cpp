@@ -1,6 +1,7 @@
 #include "Platform/ViewController.h"
 
 #include "Platform/AnimationSettings.h"
+#include "Platform/KeyboardManager.h"
 #include "Platform/ModalPresentation.h"
 #include "Platform/NavigationController.h"
 #include "Platform/NavigationItem.h"
@@ -418,6 +419,7 @@ void ViewController::tearDownPresentation(bool animated, std::function<void()> d
     if (covered && covered->m_destroying)
         covered = nullptr;
     screen->m_beingDismissed = true;
+    KeyboardManager::releaseFocusWithin(container);
     container->presentation()->dismissalWillBegin(container);
     screen->beginAppearanceTransition(false, animated);
     if (covered)

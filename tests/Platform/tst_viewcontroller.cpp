@@ -7,8 +7,13 @@
 #include "Platform/PresentationContainer.h"
 
 #include "Platform/BarBackButton.h"
+#include "Platform/KeyboardManager.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 class TestViewController : public QObject {
@@ -34,6 +39,8 @@ private slots:
     void presentedScreenWithAParentGoesBackToIt();
     void navigationBarHidesAndFollowsTheTopScreen();
     void longTitleEndsInAnEllipsis();
+    void screenChangeLeavesNoFieldFocused_data();
+    void screenChangeLeavesNoFieldFocused();
 
 private:
     QStringList m_log;
@@ -393,6 +400,45 @@ void TestViewController::longTitleEndsInAnEllipsis()
     navigation->resize(1400, 812);
     QTRY_COMPARE(title->text(), longTitle);
     QVERIFY(title->toolTip().isEmpty());
+}
+
+void TestViewController::screenChangeLeavesNoFieldFocused_data()
+{
+    QTest::addColumn<bool>("animated");
+    QTest::newRow("at once") << false;
+    QTest::newRow("animated") << true;
+}
+
+// A phone's keyboard comes only with a tap: a field must not take the focus just
+// because the screen that held it went away.
+void TestViewController::screenChangeLeavesNoFieldFocused()
+{
+    QFETCH(bool, animated);
+    AnimationSettings::setAnimationsEnabled(animated);
+    auto* root = new ViewController;
+    auto* tile = new QPushButton(QStringLiteral("Track"), root);
+    tile->setFocusPolicy(Qt::StrongFocus);
+    auto* navigation = new NavigationController(root, makeWindow());
+    navigation->resize(375, 812);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    tile->setFocus();
+    QCOMPARE(QApplication::focusWidget(), tile);
+
+    QPointer<ViewController> list = new ViewController;
+    auto* search = new QLineEdit(list);
+    navigation->push(list, animated);
+    QTRY_COMPARE(navigation->topViewController(), list);
+    QTRY_VERIFY(!root->isVisible());
+    QVERIFY(!search->hasFocus());
+
+    // And back: the field that had the focus goes, the tile's screen takes none by itself.
+    search->setFocus();
+    QTRY_VERIFY(search->hasFocus());
+    new QLineEdit(root);
+    navigation->pop(animated);
+    QTRY_VERIFY(list.isNull() || !list->isVisible());
+    QVERIFY(!KeyboardManager::isTextField(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(TestViewController)
