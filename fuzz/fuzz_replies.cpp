@@ -13,9 +13,9 @@
 #include "Network/Json.h"
 #include "Network/ServiceCall.h"
 #include "Notification/Core/NotificationResponseModel.h"
-#include "RegisterGrievance/Core/DropDownStepModel.h"
 #include "RegisterGrievance/Core/GrievanceDetailsModel.h"
 #include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "Track/Core/TrackGrievanceResponseModel.h"
 
 #include <QVariantMap>
@@ -44,11 +44,9 @@ template <class Reply> Handler decoded()
     };
 }
 
-Handler dropDown(DropDownStepModel::Builder build)
+Handler dropDown(const MasterDataList& list)
 {
-    return [build](const ServiceResult& result) {
-        DropDownStepModel::handleDropDownResponse(result.reply, result.status, build, [](const auto&) {});
-    };
+    return [&list](const ServiceResult& result) { MasterDataListCall::replyOf(list, result); };
 }
 
 const std::array<Handler, 18>& handlers()
@@ -71,17 +69,17 @@ const std::array<Handler, 18>& handlers()
         [](const ServiceResult& result) { NotificationResponseModel model(result.reply); },
         [](const ServiceResult& result) { GrievanceDetailsModel model(result.reply, result.key); },
         [](const ServiceResult& result) { UserModel model(result.reply); },
-        dropDown(&DropDownResponseModel::fromNatureofgrivience),
-        dropDown(&DropDownResponseModel::fromStatelist),
-        dropDown(&DropDownResponseModel::fromDistrictlist),
-        dropDown(&DropDownResponseModel::fromPolicestationlist),
-        dropDown(&DropDownResponseModel::fromTalukalist),
-        dropDown(&DropDownResponseModel::fromPincodelist),
+        dropDown(MasterDataLists::natureOfGrievance),
+        dropDown(MasterDataLists::states),
+        dropDown(MasterDataLists::districts),
+        dropDown(MasterDataLists::policeStations),
+        dropDown(MasterDataLists::talukas),
+        dropDown(MasterDataLists::pincodes),
         [](const ServiceResult& result) {
             // The three lists of the victim's identity step share one shape.
-            for (auto build : {&DropDownResponseModel::fromCategory, &DropDownResponseModel::fromCountrylist,
-                               &DropDownResponseModel::fromDocumentlist})
-                DropDownStepModel::handleDropDownResponse(result.reply, result.status, build, [](const auto&) {});
+            for (const MasterDataList* list :
+                 {&MasterDataLists::victimCategory, &MasterDataLists::nationality, &MasterDataLists::documents})
+                MasterDataListCall::replyOf(*list, result);
         },
     };
     return all;

@@ -11,6 +11,7 @@
 
 #include "BenchResult.h"
 #include "DevService.h"
+#include "ProcessMemory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -31,27 +32,6 @@
 extern char** environ;
 
 namespace {
-
-// A memory field of /proc/self/status ("VmHWM", "VmRSS") in KiB.
-qint64 statusKiB(const QByteArray& field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field + ':'))
-            return line.mid(field.size() + 1).trimmed().split(' ').first().toLongLong();
-    }
-    return -1;
-}
-
-// Lets the next phase measure its own peak (Linux 4.0 and later).
-void resetPeakResident()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
 
 bool writeFile(const QString& path, qint64 bytes)
 {

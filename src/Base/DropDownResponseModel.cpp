@@ -33,37 +33,9 @@ DropDownResponseModel::DropDownResponseModel(const QVariantMap& dict, const QStr
 {
 }
 
-DropDownResponseModel DropDownResponseModel::fromNatureofgrivience(const QVariantMap& dict)
+DropDownResponseModel DropDownResponseModel::fromPlainList(const QVariantMap& dict, const QString& listKey)
 {
-    return {dict, "natureofgrivience", plainItem};
-}
-DropDownResponseModel DropDownResponseModel::fromStatelist(const QVariantMap& dict)
-{
-    return {dict, "statelist", plainItem};
-}
-DropDownResponseModel DropDownResponseModel::fromDistrictlist(const QVariantMap& dict)
-{
-    return {dict, "districtlist", plainItem};
-}
-DropDownResponseModel DropDownResponseModel::fromPolicestationlist(const QVariantMap& dict)
-{
-    return {dict, "policestationlist", plainItem};
-}
-DropDownResponseModel DropDownResponseModel::fromTalukalist(const QVariantMap& dict)
-{
-    return {dict, "talukalist", plainItem};
-}
-DropDownResponseModel DropDownResponseModel::fromPincodelist(const QVariantMap& dict)
-{
-    return {dict, "pincodelist", plainItem};
-}
-DropDownResponseModel DropDownResponseModel::fromCategory(const QVariantMap& dict)
-{
-    return {dict, "category", plainItem};
-}
-DropDownResponseModel DropDownResponseModel::fromCountrylist(const QVariantMap& dict)
-{
-    return {dict, "countrylist", plainItem};
+    return {dict, listKey, plainItem};
 }
 DropDownResponseModel DropDownResponseModel::fromDocumentlist(const QVariantMap& dict)
 {
@@ -71,5 +43,5 @@ DropDownResponseModel DropDownResponseModel::fromDocumentlist(const QVariantMap&
 }
 DropDownResponseModel DropDownResponseModel::fromList(const QVariantMap& dict)
 {
-    return {dict, "list", plainItem};
+    return fromPlainList(dict, "list");
 }

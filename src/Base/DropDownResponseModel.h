@@ -16,14 +16,9 @@ public:
 
     DropDownResponseModel(const QVariantMap& dict, const QString& listKey, const ItemInit& itemInit);
 
-    static DropDownResponseModel fromNatureofgrivience(const QVariantMap& dict);
-    static DropDownResponseModel fromStatelist(const QVariantMap& dict);
-    static DropDownResponseModel fromDistrictlist(const QVariantMap& dict);
-    static DropDownResponseModel fromPolicestationlist(const QVariantMap& dict);
-    static DropDownResponseModel fromTalukalist(const QVariantMap& dict);
-    static DropDownResponseModel fromPincodelist(const QVariantMap& dict);
-    static DropDownResponseModel fromCategory(const QVariantMap& dict);
-    static DropDownResponseModel fromCountrylist(const QVariantMap& dict);
+    // The entries under listKey, each a plain id and value.
+    static DropDownResponseModel fromPlainList(const QVariantMap& dict, const QString& listKey);
+    // "documentlist": each entry also with its number's pattern and placeholder.
     static DropDownResponseModel fromDocumentlist(const QVariantMap& dict);
     // The profile screen's built-in gender list.
     static DropDownResponseModel fromList(const QVariantMap& dict);

@@ -20,6 +20,7 @@
 #include "UI/GradientView.h"
 #include "UI/LocalizedButton.h"
 #include "UI/LocalizedLabel.h"
+#include "UI/OtpForm.h"
 #include "UI/RaisePlaceholder.h"
 #include "UI/ServiceFeedback.h"
 #include "UI/ViewHelpers.h"
@@ -216,10 +217,7 @@ void LoginViewController::buildCard()
     btnUser->setFixedSize(viewUser->size());
     form->addWidget(viewUser, 0, Qt::AlignHCenter);
 
-    auto* separator = new QWidget(face);
-    separator->setObjectName(QStringLiteral("viewSeparator"));
-    separator->setFixedHeight(1);
-    separator->setAutoFillBackground(true);
+    QWidget* separator = OtpForm::makeSeparator(face);
     viewSeparators.append(separator);
     form->addSpacing(4);
     form->addWidget(separator);
@@ -227,14 +225,7 @@ void LoginViewController::buildCard()
 
     form->addWidget(buildMobileRow());
 
-    viewOTPSent = new QWidget(face);
-    viewOTPSent->setObjectName(QStringLiteral("viewOTPSent"));
-    auto* sentLayout = new QVBoxLayout(viewOTPSent);
-    sentLayout->setContentsMargins(0, 0, 0, 0);
-    lblOTPSent = new LocalizedLabel(QString(), viewOTPSent);
-    lblOTPSent->setObjectName(QStringLiteral("lblOTPSent"));
-    lblOTPSent->setWordWrap(true);
-    sentLayout->addWidget(lblOTPSent);
+    viewOTPSent = OtpForm::makeSentNote(face, lblOTPSent);
     form->addWidget(viewOTPSent);
 
     form->addWidget(buildOTPRow());
@@ -368,11 +359,8 @@ void LoginViewController::setupFonts()
     for (QWidget* view : std::as_const(valueFontCollection))
         view->setFont(UIFont::regularValueFont());
     lblUser->setFont(UIFont::boldSmallFont());
-    // Wide enough for either caption, so "Resend OTP" never clips.
     const QFontMetrics metrics(lblSendOTP->font());
-    const int captionWidth = std::max(metrics.horizontalAdvance(localizedString(QStringLiteral("Send OTP"))),
-                                      metrics.horizontalAdvance(localizedString(QStringLiteral("Resend OTP"))));
-    viewSendOTP->setFixedSize(captionWidth + 36, metrics.height() + 18);
+    viewSendOTP->setFixedSize(OtpForm::sendCaptionWidth(lblSendOTP->font()) + 36, metrics.height() + 18);
 }
 
 void LoginViewController::setupImages()
@@ -387,18 +375,7 @@ void LoginViewController::setupImages()
 
 void LoginViewController::setupTextFields()
 {
-    for (RaisePlaceholder* field : {tfMobileNo, tfOTP}) {
-        field->setFont(UIFont::regularValueFont());
-        field->setPlaceHolderColor(UIColor::customSubtitle());
-        field->setSubjectColor(UIColor::customSubtitle());
-        field->setUnderLineColor(UIColor::customSeparator());
-        field->setRaisePlaceholderDelegate(this);
-    }
-    tfMobileNo->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    tfMobileNo->setPlaceholder(localizedString(QStringLiteral("Email Id/Mobile No.")) + QStringLiteral(" *"));
-    tfOTP->setPlaceholder(localizedString(QStringLiteral("OTP")) + QStringLiteral(" *"));
-    tfOTP->setEchoMode(QLineEdit::Password);
-    tfOTP->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    OtpForm::styleFields(tfMobileNo, tfOTP, this);
 }
 
 void LoginViewController::setupLabels()
@@ -429,11 +406,7 @@ void LoginViewController::setupViews()
     viewOTP->hide();
     viewOTPSent->hide();
     static_cast<GradientView*>(viewLogin)->setCornerRadius(12);
-    for (QWidget* separator : std::as_const(viewSeparators)) {
-        QPalette palette = separator->palette();
-        palette.setColor(QPalette::Window, UIColor::customSeparator());
-        separator->setPalette(palette);
-    }
+    OtpForm::paintSeparators(viewSeparators);
 }
 
 void LoginViewController::viewWillAppear(bool animated)
@@ -628,22 +601,17 @@ void LoginViewController::undoOTPState()
 
 bool LoginViewController::textFieldShouldBeginEditing(RaisePlaceholder* textField)
 {
-    if (textField == tfMobileNo)
-        KeyboardManager::shared().setPreviousNextDisplayMode(KeyboardManager::PreviousNextDisplayMode::alwaysHide);
-    return true;
+    return OtpForm::beginEditing(textField, tfMobileNo);
 }
 
 void LoginViewController::textFieldDidEndEditing(RaisePlaceholder* textField)
 {
-    if (textField == tfMobileNo)
-        KeyboardManager::shared().setPreviousNextDisplayMode(KeyboardManager::PreviousNextDisplayMode::defaultMode);
+    OtpForm::endEditing(textField, tfMobileNo);
 }
 
 bool LoginViewController::textFieldShouldReturn(RaisePlaceholder* textField)
 {
-    if (textField == tfMobileNo)
-        textField->clearFocus();
-    return true;
+    return OtpForm::shouldReturn(textField, tfMobileNo);
 }
 
 bool LoginViewController::textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
@@ -656,12 +624,8 @@ bool LoginViewController::textField1ShouldChangeCharactersIn(RaisePlaceholder* t
             undoOTPState();
         return !result.contains(u' ');
     }
-    if (textField == tfOTP) {
-        static const QString digits = QStringLiteral("1234567890");
-        const bool onlyDigits = std::all_of(replacementString.cbegin(), replacementString.cend(),
-                                            [](QChar c) { return digits.contains(c); });
-        return onlyDigits && result.size() <= 6;
-    }
+    if (textField == tfOTP)
+        return OtpForm::acceptsOtpEdit(replacementString, result);
     return true;
 }
 

@@ -19,23 +19,12 @@ constexpr int kCheckSide = 20;
 PickerRow PickerRow::make(QWidget* parent, const QString& captionKey, const Names& names)
 {
     PickerRow made;
-    made.row = new QWidget(parent);
-    made.row->setObjectName(names.row);
-    auto* layout = new QVBoxLayout(made.row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-
-    auto* captionLine = new QHBoxLayout;
-    captionLine->setSpacing(3);
-    made.caption = new LocalizedLabel(captionKey, made.row);
-    made.caption->setObjectName(names.caption);
-    made.caption->setWordWrap(true);
-    made.asterisk = new LocalizedLabel(QString(), made.row);
-    made.asterisk->setObjectName(names.caption + QStringLiteral("Asterisk"));
-    captionLine->addWidget(made.caption);
-    captionLine->addWidget(made.asterisk, 0, Qt::AlignTop);
-    captionLine->addStretch();
-    layout->addLayout(captionLine);
+    const StepForm::RowTop top =
+        StepForm::makeRowTop(parent, names.row, captionKey, names.caption, true, true, Qt::AlignTop);
+    made.row = top.row;
+    made.caption = top.caption;
+    made.asterisk = top.asterisk;
+    QVBoxLayout* layout = top.layout;
 
     // The button and its separator line up with a text field's line and underline.
     auto* line = new QVBoxLayout;

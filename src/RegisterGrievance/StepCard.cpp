@@ -4,6 +4,7 @@
 #include "Base/FontPalette.h"
 #include "UI/FormStyle.h"
 #include "UI/GradientView.h"
+#include "UI/LocalizedLabel.h"
 #include "UI/RaisePlaceholder.h"
 #include "UI/ViewHelpers.h"
 
@@ -36,6 +37,28 @@ StepCard StepCard::build(QWidget* screen)
     card.form->setContentsMargins(20, 22, 20, 24);
     card.form->setSpacing(16);
     return card;
+}
+
+StepCard StepCard::build(QWidget* screen, QWidget*& viewMain, QScrollArea*& scrlView, QWidget*& viewContentScrollView,
+                         QWidget*& viewShadow)
+{
+    StepCard card = build(screen);
+    viewMain = card.viewMain;
+    scrlView = card.scrlView;
+    viewContentScrollView = card.viewContentScrollView;
+    viewShadow = card.viewShadow;
+    return card;
+}
+
+LocalizedLabel* StepCard::addTitle(const QString& captionKey, const QString& name, QWidget* face, QVBoxLayout* form,
+                                   bool wraps)
+{
+    auto* title = new LocalizedLabel(captionKey, face);
+    title->setObjectName(name);
+    if (wraps)
+        title->setWordWrap(true);
+    form->addWidget(title);
+    return title;
 }
 
 void StepCard::styleTextFields(const QList<RaisePlaceholder*>& fields, RaisePlaceholderDelegate* delegate)

@@ -3,6 +3,7 @@
 #include <QList>
 
 class GradientView;
+class LocalizedLabel;
 class QScrollArea;
 class QVBoxLayout;
 class QWidget;
@@ -21,6 +22,12 @@ struct StepCard {
     QVBoxLayout* form = nullptr;
 
     static StepCard build(QWidget* screen);
+    // The same, with the parts handed to the screen's outlets as well.
+    static StepCard build(QWidget* screen, QWidget*& viewMain, QScrollArea*& scrlView, QWidget*& viewContentScrollView,
+                          QWidget*& viewShadow);
+    // The step's title at the top of `form`, named `name`; a long one wraps when `wraps`.
+    static LocalizedLabel* addTitle(const QString& captionKey, const QString& name, QWidget* face, QVBoxLayout* form,
+                                    bool wraps);
     // The fields' font and text colour, the screen as their delegate, and taller fields on tablets.
     static void styleTextFields(const QList<RaisePlaceholder*>& fields, RaisePlaceholderDelegate* delegate);
 };

@@ -86,28 +86,44 @@ QString trimmedOfBlanks(const QString& text)
     return text.mid(start, end - start);
 }
 
+RowTop makeRowTop(QWidget* parent, const QString& rowName, const QString& captionKey, const QString& captionName,
+                  bool required, bool wrapsCaption, Qt::Alignment asteriskAlignment)
+{
+    RowTop top;
+    top.row = new QWidget(parent);
+    top.row->setObjectName(rowName);
+    top.layout = new QVBoxLayout(top.row);
+    top.layout->setContentsMargins(0, 0, 0, 0);
+    top.layout->setSpacing(2);
+
+    auto* captionLine = new QHBoxLayout;
+    captionLine->setSpacing(3);
+    top.caption = new LocalizedLabel(captionKey, top.row);
+    top.caption->setObjectName(captionName);
+    if (wrapsCaption)
+        top.caption->setWordWrap(true);
+    captionLine->addWidget(top.caption);
+    if (required) {
+        top.asterisk = new LocalizedLabel(QString(), top.row);
+        top.asterisk->setObjectName(captionName + QStringLiteral("Asterisk"));
+        captionLine->addWidget(top.asterisk, 0, asteriskAlignment);
+    }
+    captionLine->addStretch();
+    top.layout->addLayout(captionLine);
+    return top;
+}
+
 FieldRow makeFieldRow(QWidget* parent, const QString& captionKey, const QString& fieldName, const QString& checkName,
                       bool required)
 {
     FieldRow made;
-    made.row = new QWidget(parent);
-    made.row->setObjectName(QStringLiteral("view") + fieldName.mid(2));
-    auto* layout = new QVBoxLayout(made.row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-
-    auto* captionLine = new QHBoxLayout;
-    captionLine->setSpacing(3);
-    made.caption = new LocalizedLabel(captionKey, made.row);
-    made.caption->setObjectName(QStringLiteral("lbl%1Static").arg(fieldName.mid(2)));
-    captionLine->addWidget(made.caption);
-    if (required) {
-        made.asterisk = new LocalizedLabel(QString(), made.row);
-        made.asterisk->setObjectName(made.caption->objectName() + QStringLiteral("Asterisk"));
-        captionLine->addWidget(made.asterisk);
-    }
-    captionLine->addStretch();
-    layout->addLayout(captionLine);
+    const QString base = fieldName.mid(2);
+    const RowTop top = makeRowTop(parent, QStringLiteral("view") + base, captionKey,
+                                  QStringLiteral("lbl%1Static").arg(base), required);
+    made.row = top.row;
+    made.caption = top.caption;
+    made.asterisk = top.asterisk;
+    QVBoxLayout* layout = top.layout;
 
     made.fieldLine = new QHBoxLayout;
     made.fieldLine->setSpacing(6);

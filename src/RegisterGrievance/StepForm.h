@@ -8,6 +8,7 @@ class LocalizedLabel;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QVBoxLayout;
 class QWidget;
 class RaisePlaceholder;
 
@@ -36,6 +37,18 @@ void styleAsterisk(QLabel* label);
 
 // The text without blanks and tabs at either end; line breaks stay.
 QString trimmedOfBlanks(const QString& text);
+
+// The top every row of a step's form starts with: the row (named `rowName`) with its vertical
+// layout, and in it the caption line, the caption (`captionName`) followed, when `required`, by
+// its marker ("<captionName>Asterisk").
+struct RowTop {
+    QWidget* row = nullptr;
+    QVBoxLayout* layout = nullptr;
+    LocalizedLabel* caption = nullptr;
+    LocalizedLabel* asterisk = nullptr;
+};
+RowTop makeRowTop(QWidget* parent, const QString& rowName, const QString& captionKey, const QString& captionName,
+                  bool required, bool wrapsCaption = false, Qt::Alignment asteriskAlignment = {});
 
 // One row of a step's form: the caption with its required marker above the field, and the
 // field's validity mark at the line's end. The field is a RaisePlaceholder without a floating

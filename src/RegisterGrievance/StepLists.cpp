@@ -3,6 +3,7 @@
 #include "Base/Localization.h"
 #include "Platform/ViewController.h"
 #include "UI/CustomActivityIndicator.h"
+#include "UI/ServiceFeedback.h"
 #include "UI/StringPickerViewController.h"
 #include "UI/ViewHelpers.h"
 
@@ -59,6 +60,32 @@ void ended(QWidget* step, int& count)
         CustomActivityIndicator::shared().hide(step);
 }
 
+void report(const MasterDataReply& reply, bool tellsRefusal, const std::function<void()>& settle)
+{
+    if (reply.result.offline || (tellsRefusal && !reply.superseded))
+        ServiceFeedback::report(reply.result, settle);
+    else
+        settle();
+}
+
+void take(QWidget* step, int& count, FailedLists& failed, QList<DropDownModel>& list, const MasterDataReply& reply,
+          bool tellsRefusal, bool withSelect)
+{
+    report(reply, tellsRefusal, [&] {
+        ended(step, count);
+        if (reply.superseded)
+            return;
+        if (withSelect)
+            list = withSelectRow(reply);
+        else if (reply.response)
+            list = reply.response->list;
+        if (reply.response)
+            failed.remove(&list);
+        else
+            failed.insert(&list);
+    });
+}
+
 void showPicker(QWidget* step, QWidget* sender, const QList<DropDownModel>& list, const QLabel* valueLabel,
                 PickerCompletion completion)
 {
@@ -76,6 +103,24 @@ void showPicker(QWidget* step, QWidget* sender, const QList<DropDownModel>& list
                 completion(rows, value);
         },
         true, sender);
+}
+
+void showPickerOrReload(QWidget* step, QWidget* sender, const QList<DropDownModel>& list, const FailedLists& failed,
+                        const QLabel* valueLabel, const std::function<void()>& reload, PickerCompletion completion)
+{
+    if (failed.contains(&list)) {
+        reload();
+        return;
+    }
+    showPicker(step, sender, list, valueLabel, std::move(completion));
+}
+
+void pickInto(const QList<DropDownModel>& list, int row, const QString& value, QString& title, QString& id,
+              QLabel* mark)
+{
+    title = row == 0 ? QString() : value;
+    id = list.value(row, selectRow()).id;
+    showMark(mark, row != 0);
 }
 
 void showMark(QLabel* mark, bool shown)

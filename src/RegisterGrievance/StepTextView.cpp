@@ -81,22 +81,13 @@ TextViewRow makeTextViewRow(QWidget* parent, const QString& captionKey, const QS
                             const QString& checkName, const QString& counterName)
 {
     TextViewRow made;
-    made.row = new QWidget(parent);
-    made.row->setObjectName(QStringLiteral("view") + viewName.mid(2));
-    auto* layout = new QVBoxLayout(made.row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-
-    auto* captionLine = new QHBoxLayout;
-    captionLine->setSpacing(3);
-    made.caption = new LocalizedLabel(captionKey, made.row);
-    made.caption->setObjectName(QStringLiteral("lbl%1Static").arg(viewName.mid(2)));
-    made.asterisk = new LocalizedLabel(QString(), made.row);
-    made.asterisk->setObjectName(made.caption->objectName() + QStringLiteral("Asterisk"));
-    captionLine->addWidget(made.caption);
-    captionLine->addWidget(made.asterisk);
-    captionLine->addStretch();
-    layout->addLayout(captionLine);
+    const QString base = viewName.mid(2);
+    const RowTop top =
+        makeRowTop(parent, QStringLiteral("view") + base, captionKey, QStringLiteral("lbl%1Static").arg(base), true);
+    made.row = top.row;
+    made.caption = top.caption;
+    made.asterisk = top.asterisk;
+    QVBoxLayout* layout = top.layout;
 
     auto* line = new QHBoxLayout;
     line->setSpacing(6);

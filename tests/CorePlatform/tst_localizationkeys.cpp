@@ -140,7 +140,8 @@ QMap<QString, QString> keysInCode()
 {
     const QList<SourceFile> files = sources();
     const QSet<QString> functions = keyTakingFunctions(files);
-    static const QRegularExpression call(QStringLiteral("(?<![\\w:.>])(?:new\\s+)?(\\w+)\\s*\\("));
+    // Plain and qualified calls (StepCard::addTitle), not member calls.
+    static const QRegularExpression call(QStringLiteral("(?<![\\w.>])(?<![^:]:)(?:new\\s+)?(\\w+)\\s*\\("));
     static const QRegularExpression constantName(QStringLiteral("^\\s*(k[A-Z]\\w*)\\s*$"));
     QMap<QString, QString> keys; // key -> where it is looked up
     for (const SourceFile& file : files) {

@@ -1,10 +1,13 @@
 #include "Base/DropDownResponseModel.h"
 #include "Base/Enums.h"
 #include "Base/Localization.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 
 #include <QtTest>
 
-using Factory = DropDownResponseModel (*)(const QVariantMap&);
+#include <functional>
+
+using Factory = std::function<DropDownResponseModel(const QVariantMap&)>;
 Q_DECLARE_METATYPE(Factory)
 
 namespace {
@@ -77,17 +80,14 @@ private slots:
     {
         QTest::addColumn<Factory>("factory");
         QTest::addColumn<QString>("key");
-        QTest::newRow("natureofgrivience")
-            << Factory(&DropDownResponseModel::fromNatureofgrivience) << "natureofgrivience";
-        QTest::newRow("statelist") << Factory(&DropDownResponseModel::fromStatelist) << "statelist";
-        QTest::newRow("districtlist") << Factory(&DropDownResponseModel::fromDistrictlist) << "districtlist";
-        QTest::newRow("policestationlist")
-            << Factory(&DropDownResponseModel::fromPolicestationlist) << "policestationlist";
-        QTest::newRow("talukalist") << Factory(&DropDownResponseModel::fromTalukalist) << "talukalist";
-        QTest::newRow("pincodelist") << Factory(&DropDownResponseModel::fromPincodelist) << "pincodelist";
-        QTest::newRow("category") << Factory(&DropDownResponseModel::fromCategory) << "category";
-        QTest::newRow("countrylist") << Factory(&DropDownResponseModel::fromCountrylist) << "countrylist";
-        QTest::newRow("documentlist") << Factory(&DropDownResponseModel::fromDocumentlist) << "documentlist";
+        // The lists the steps load, each under its own key.
+        const QList<const MasterDataList*> lists{
+            &MasterDataLists::natureOfGrievance, &MasterDataLists::states,      &MasterDataLists::districts,
+            &MasterDataLists::policeStations,    &MasterDataLists::talukas,     &MasterDataLists::pincodes,
+            &MasterDataLists::victimCategory,    &MasterDataLists::nationality, &MasterDataLists::documents};
+        for (const MasterDataList* list : lists)
+            QTest::newRow(list->listKey) << Factory([list](const QVariantMap& reply) { return list->read(reply); })
+                                         << QString::fromLatin1(list->listKey);
         QTest::newRow("list") << Factory(&DropDownResponseModel::fromList) << "list";
     }
     // Each reader takes its own key, in the reply's order, and no other list.
@@ -128,7 +128,7 @@ private slots:
         QVariantMap reply{{"_resultflag", "1"}, {"message", "Fetched"}};
         if (value.isValid())
             reply["statelist"] = value;
-        const DropDownResponseModel model = DropDownResponseModel::fromStatelist(reply);
+        const DropDownResponseModel model = MasterDataLists::states.read(reply);
         QVERIFY(model.list.isEmpty());
         QVERIFY(model.resultFlag);
         QCOMPARE(model.message, QString("Fetched"));
@@ -136,7 +136,7 @@ private slots:
 
     void envelopeOfAnEmptyReply()
     {
-        const DropDownResponseModel model = DropDownResponseModel::fromCategory({});
+        const DropDownResponseModel model = MasterDataLists::victimCategory.read({});
         QVERIFY(!model.resultFlag);
         QCOMPARE(model.message, QString());
         QVERIFY(model.list.isEmpty());

@@ -4,7 +4,7 @@
 #include "Base/Reachability.h"
 #include "RegisterGrievance/Core/AttachmentFolder.h"
 #include "RegisterGrievance/Core/DocumentRules.h"
-#include "RegisterGrievance/Core/MasterDataCalls.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "support/DevServiceFixture.h"
 
 #include <QDir>
@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 // The rules of attached documents, the private folder of their copies, and the owners of
-// the master-data lists of steps 5 and 6.
+// the master-data lists of the wizard's steps.
 class TestDocumentRules : public QObject {
     Q_OBJECT
 private:
@@ -195,55 +195,110 @@ private slots:
     void ownersSendPlainParameters()
     {
         std::optional<MasterDataReply> got;
-        PincodeListCall pincodes;
-        pincodes.fetch("27", "490", this, [&](const MasterDataReply& r) { got = r; });
+        MasterDataListCall pincodes(MasterDataLists::pincodes);
+        pincodes.fetch({"27", "490"}, this, [&](const MasterDataReply& r) { got = r; });
         QTRY_VERIFY(got);
         QVERIFY(got->response && got->response->list.size() == 4);
         const nlohmann::json sent = {{"language", "default"}, {"stateid", "27"}, {"districtid", "490"}};
         QCOMPARE(service->lastRequest("get-pincode")->json, sent);
         got.reset();
-        NearestPoliceStationListCall stations;
-        stations.fetch("27", "490", this, [&](const MasterDataReply& r) { got = r; });
+        MasterDataListCall stations(MasterDataLists::policeStations);
+        stations.fetch({"27", "490"}, this, [&](const MasterDataReply& r) { got = r; });
         QTRY_VERIFY(got);
         QCOMPARE(service->plainField("get-nearest-police-station", "talukaid"), QString(""));
     }
 
+    // Every list the steps load, with a filter the local service knows.
+    static void addLists()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("categories") << "get-victim-category" << QStringList() << QStringList();
+        QTest::newRow("nationalities") << "get-nationality" << QStringList() << QStringList();
+        QTest::newRow("documents") << "get-document-list" << QStringList() << QStringList();
+        QTest::newRow("states") << "get-states" << QStringList() << QStringList();
+        QTest::newRow("districts") << "get-districts" << QStringList{"29"} << QStringList{"27"};
+        QTest::newRow("talukas") << "get-talukas" << QStringList{"572"} << QStringList{"490"};
+        QTest::newRow("pincodes") << "get-pincode" << QStringList{"29", "572"} << QStringList{"27", "490"};
+        QTest::newRow("police stations") << "get-nearest-police-station" << QStringList{"29", "572"}
+                                         << QStringList{"27", "490"};
+        QTest::newRow("natures of grievance") << "get-natureof-grivience" << QStringList() << QStringList();
+    }
+    static const MasterDataList& listAt(const QString& endpoint)
+    {
+        static const QList<const MasterDataList*> all{
+            &MasterDataLists::victimCategory, &MasterDataLists::nationality,    &MasterDataLists::documents,
+            &MasterDataLists::states,         &MasterDataLists::districts,      &MasterDataLists::talukas,
+            &MasterDataLists::pincodes,       &MasterDataLists::policeStations, &MasterDataLists::natureOfGrievance};
+        for (const MasterDataList* list : all)
+            if (endpoint == QLatin1String(list->endpoint))
+                return *list;
+        qFatal("no list %s", qPrintable(endpoint));
+    }
+
+    void aLaterRequestSupersedesAnEarlierOne_data() { addLists(); }
     void aLaterRequestSupersedesAnEarlierOne()
     {
+        QFETCH(QString, endpoint);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        // The earlier request answers last, as a slow reply for an earlier choice would.
         devservice::Failure slow;
         slow.kind = devservice::FailureKind::Delay;
         slow.delayMs = 600;
-        service->setFailure("get-nearest-police-station", slow);
-        NearestPoliceStationListCall stations;
-        QList<MasterDataReply> replies;
-        stations.fetch("27", "490", this, [&](const MasterDataReply& r) { replies << r; });
-        stations.fetch("29", "572", this, [&](const MasterDataReply& r) { replies << r; });
-        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 5000);
-        QCOMPARE(std::count_if(replies.cbegin(), replies.cend(), [](const MasterDataReply& r) { return r.superseded; }),
-                 1);
+        slow.times = 1;
+        service->setFailure(endpoint, slow);
+        MasterDataListCall owner(listAt(endpoint));
+        std::optional<MasterDataReply> earlier;
+        std::optional<MasterDataReply> later;
+        owner.fetch(first, this, [&](const MasterDataReply& r) { earlier = r; });
+        owner.fetch(second, this, [&](const MasterDataReply& r) { later = r; });
+        QTRY_VERIFY_WITH_TIMEOUT(earlier && later, 5000);
+        QVERIFY(later->result.ok && later->response && !later->superseded);
+        QVERIFY(earlier->superseded);
+        // An owner of another list of the same endpoint is not superseded by it.
+        MasterDataListCall other(listAt(endpoint));
+        std::optional<MasterDataReply> alone;
+        owner.fetch(second, this, [](const MasterDataReply&) {});
+        other.fetch(second, this, [&](const MasterDataReply& r) { alone = r; });
+        QTRY_VERIFY(alone);
+        QVERIFY(!alone->superseded);
     }
 
-    void failuresShowTheirBanner_data()
+    void failuresReportTheirText_data()
     {
-        QTest::addColumn<bool>("showsFailure");
-        QTest::newRow("districts") << true;
-        QTest::newRow("states of the place of offence") << false;
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("states refused") << "get-states" << int(devservice::FailureKind::ResultFlagFalse) << 200
+                                        << "No states";
+        QTest::newRow("police stations down")
+            << "get-nearest-police-station" << int(devservice::FailureKind::Status) << 503 << "Busy";
+        QTest::newRow("categories refused")
+            << "get-victim-category" << int(devservice::FailureKind::ResultFlagFalse) << 200 << "No categories";
     }
-    void failuresShowTheirBanner()
+    void failuresReportTheirText()
     {
-        QFETCH(bool, showsFailure);
-        service->fail("get-states", devservice::FailureKind::ResultFlagFalse, 200, "No states");
-        StateListCall states(showsFailure);
+        QFETCH(QString, endpoint);
+        QFETCH(int, kind);
+        QFETCH(int, status);
+        QFETCH(QString, text);
+        service->fail(endpoint, devservice::FailureKind(kind), status, text);
+        MasterDataListCall owner(listAt(endpoint));
         std::optional<MasterDataReply> got;
-        states.fetch(this, [&](const MasterDataReply& r) { got = r; });
+        owner.fetch({"27", "490"}, this, [&](const MasterDataReply& r) { got = r; });
         QTRY_VERIFY(got);
-        QVERIFY(!got->response);
-        QCOMPARE(BannerPresenter::history().size(), showsFailure ? 1 : 0);
+        QVERIFY(!got->response && !got->result.ok && !got->result.offline);
+        QCOMPARE(got->result.failureText, text);
         Reachability::setOverride(false);
         got.reset();
-        states.fetch(this, [&](const MasterDataReply& r) { got = r; });
-        QVERIFY(got && got->offline);
-        QCOMPARE(BannerPresenter::history().last().subtitle, QString("Internet Issue"));
+        owner.fetch({"27", "490"}, this, [&](const MasterDataReply& r) { got = r; });
+        QVERIFY(got && got->result.offline && !got->response);
+        QCOMPARE(got->result.failureText, QString("Internet Issue"));
+        // Telling the user is the screen's part.
+        QVERIFY(BannerPresenter::history().isEmpty());
     }
 };
 

@@ -1,8 +1,10 @@
 #include "Base/BannerPresenter.h"
 #include "Base/ColorPalette.h"
+#include "Base/Localization.h"
 #include "Login/Core/LoginWebserviceModel.h"
 #include "RegisterGrievance/Core/GrievanceDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/InformerDetailsWebserviceModel.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 #include "RegisterGrievance/Core/VictimDetailsWebserviceModel.h"
 #include "RegisterGrievance/Core/VictimIdentificationWebserviceModel.h"
@@ -12,38 +14,32 @@
 
 namespace {
 
-using Handler = void (*)(const QVariantMap&, int, const DropDownStepModel::Completion&);
-
-struct HandlerCase {
-    Handler handler;
+struct ListCase {
+    const MasterDataList* list;
     QString listKey;
-    bool showsFailure;
+    QVariantMap parameters; // as sent with the filter {"27", "490"}
 };
 
-// Every master-data reply handler of the step models, by name.
-const QMap<QString, HandlerCase>& handlers()
+// Every master-data list of the steps, by name.
+const QMap<QString, ListCase>& lists()
 {
-    static const QMap<QString, HandlerCase> all{
-        {"identification category", {&VictimIdentificationWebserviceModel::handleCategoryResponse, "category", true}},
-        {"identification documents",
-         {&VictimIdentificationWebserviceModel::handleDocumentListResponse, "documentlist", true}},
-        {"identification nationality",
-         {&VictimIdentificationWebserviceModel::handleNationalityResponse, "countrylist", true}},
-        {"identification states", {&VictimIdentificationWebserviceModel::handleStateListResponse, "statelist", true}},
-        {"address states", {&VictimResidentialAddressWebserviceModel::handleStateListResponse, "statelist", true}},
-        {"address districts",
-         {&VictimResidentialAddressWebserviceModel::handleDistrictListResponse, "districtlist", true}},
-        {"address talukas", {&VictimResidentialAddressWebserviceModel::handleTalukaListResponse, "talukalist", true}},
-        {"address pincodes",
-         {&VictimResidentialAddressWebserviceModel::handlePincodeListResponse, "pincodelist", true}},
-        {"details natures",
-         {&GrievanceDetailsWebserviceModel::handleNatureOfGrievanceResponse, "natureofgrivience", true}},
-        {"details place-of-offence states",
-         {&GrievanceDetailsWebserviceModel::handleStateListResponse, "statelist", false}},
-        {"details place-of-offence districts",
-         {&GrievanceDetailsWebserviceModel::handleDistrictListResponse, "districtlist", true}},
-        {"details police stations",
-         {&GrievanceDetailsWebserviceModel::handlePoliceStationListResponse, "policestationlist", true}},
+    const QVariantMap language{{"language", "default"}};
+    static const QMap<QString, ListCase> all{
+        {"categories", {&MasterDataLists::victimCategory, "category", {}}},
+        {"documents", {&MasterDataLists::documents, "documentlist", language}},
+        {"nationalities", {&MasterDataLists::nationality, "countrylist", language}},
+        {"states", {&MasterDataLists::states, "statelist", language}},
+        {"districts", {&MasterDataLists::districts, "districtlist", {{"language", "default"}, {"stateid", "27"}}}},
+        {"talukas", {&MasterDataLists::talukas, "talukalist", {{"language", "default"}, {"districtid", "27"}}}},
+        {"pincodes",
+         {&MasterDataLists::pincodes,
+          "pincodelist",
+          {{"language", "default"}, {"stateid", "27"}, {"districtid", "490"}}}},
+        {"natures", {&MasterDataLists::natureOfGrievance, "natureofgrivience", language}},
+        {"police stations",
+         {&MasterDataLists::policeStations,
+          "policestationlist",
+          {{"language", "default"}, {"stateid", "27"}, {"districtid", "490"}, {"talukaid", ""}}}},
     };
     return all;
 }
@@ -53,6 +49,7 @@ const QMap<QString, HandlerCase>& handlers()
 class TestStepModels : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QVERIFY(LocalizationParam::shared().loadLocalization()); }
     void init() { BannerPresenter::clearHistory(); }
 
     void newModelsStartEmpty()
@@ -176,19 +173,33 @@ private slots:
                  (QVariantMap{{"language", "default"}, {"stateid", "27"}, {"districtid", "490"}, {"talukaid", ""}}));
     }
 
+    void listParameters_data()
+    {
+        QTest::addColumn<QString>("list");
+        for (const QString& name : lists().keys())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void listParameters()
+    {
+        QFETCH(QString, list);
+        const ListCase c = lists().value(list);
+        // Values beyond a list's filter go nowhere; a filter key without a value goes empty.
+        QCOMPARE(MasterDataListCall::parameters(*c.list, {"27", "490", "extra"}), c.parameters);
+    }
+
     void dropDownReplies_data()
     {
-        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("outcome"); // "success", "refused", "500", "empty"
-        for (const QString& name : handlers().keys())
+        for (const QString& name : lists().keys())
             for (const char* outcome : {"success", "refused", "500", "empty"})
                 QTest::addRow("%s, %s", qPrintable(name), outcome) << name << QString(outcome);
     }
     void dropDownReplies()
     {
-        QFETCH(QString, handler);
+        QFETCH(QString, list);
         QFETCH(QString, outcome);
-        const HandlerCase c = handlers().value(handler);
+        const ListCase c = lists().value(list);
         QVariantMap reply;
         int status = 200;
         if (outcome == "success") {
@@ -201,32 +212,22 @@ private slots:
             reply = {{"_resultflag", true}, {"message", "wrong text"}, {"errormsg", "Server down"}};
             status = 500;
         }
-        int calls = 0;
-        std::optional<DropDownResponseModel> received;
-        c.handler(reply, status, [&](const std::optional<DropDownResponseModel>& response) {
-            ++calls;
-            received = response;
-        });
-        QCOMPARE(calls, 1);
+        const MasterDataReply received = MasterDataListCall::replyOf(*c.list, ServiceCall::resultOf(reply, status, {}));
+        // The core only reports; the screen tells the user.
+        QVERIFY(BannerPresenter::history().isEmpty());
+        QVERIFY(!received.superseded);
         if (outcome == "success") {
-            QVERIFY(received);
-            QCOMPARE(received->list.size(), 1);
-            QCOMPARE(received->list.first().id, QString("7"));
-            QCOMPARE(received->list.first().title, QString("Seven"));
-            QVERIFY(BannerPresenter::history().isEmpty());
+            QVERIFY(received.result.ok && received.response);
+            QCOMPARE(received.response->list.size(), 1);
+            QCOMPARE(received.response->list.first().id, QString("7"));
+            QCOMPARE(received.response->list.first().title, QString("Seven"));
             return;
         }
-        QVERIFY(!received);
-        if (!c.showsFailure) {
-            QVERIFY(BannerPresenter::history().isEmpty());
-            return;
-        }
-        QCOMPARE(BannerPresenter::history().size(), 1);
-        const BannerMessage banner = BannerPresenter::history().first();
-        const QString expected = outcome == "refused" ? "Not now" : outcome == "500" ? "Server down" : "";
-        QCOMPARE(banner.subtitle, expected);
-        QCOMPARE(banner.title, QString());
-        QCOMPARE(banner.kind, BannerKind::failure);
+        QVERIFY(!received.result.ok && !received.response);
+        const QString expected = outcome == "refused" ? "Not now"
+                                 : outcome == "500"   ? "Server down"
+                                                      : "Something strange happened";
+        QCOMPARE(received.result.failureText, expected);
     }
 
     void documentListKeepsPatterns()
@@ -236,12 +237,11 @@ private slots:
                                                                           {"value", "Aadhaar Card"},
                                                                           {"regularExpression", "[0-9]{12}"},
                                                                           {"placeHolderString", "12 digits"}}}}};
-        std::optional<DropDownResponseModel> received;
-        VictimIdentificationWebserviceModel::handleDocumentListResponse(
-            reply, 200, [&](const std::optional<DropDownResponseModel>& r) { received = r; });
-        QVERIFY(received && received->list.size() == 1);
-        QCOMPARE(received->list.first().regexString, QString("[0-9]{12}"));
-        QCOMPARE(received->list.first().placeHolderString, QString("12 digits"));
+        const MasterDataReply received =
+            MasterDataListCall::replyOf(MasterDataLists::documents, ServiceCall::resultOf(reply, 200, {}));
+        QVERIFY(received.response && received.response->list.size() == 1);
+        QCOMPARE(received.response->list.first().regexString, QString("[0-9]{12}"));
+        QCOMPARE(received.response->list.first().placeHolderString, QString("12 digits"));
     }
 
     void storeStepModelByKind()

@@ -1,7 +1,9 @@
 #include "StepsTestHost.h"
 
 #include "../RegisterGrievanceScreens/DocumentTestSources.h"
+#include "Base/BannerPresenter.h"
 #include "Base/Clock.h"
+#include "Base/Reachability.h"
 #include "Platform/AlertPresenter.h"
 #include "RegisterGrievance/Core/AttachmentFolder.h"
 #include "RegisterGrievance/StepLists.h"
@@ -93,6 +95,7 @@ private slots:
         AlertPresenter::clearAnswers();
         AlertPresenter::clearRecords();
         Clock::setOverride({});
+        Reachability::setOverride(std::nullopt);
     }
 
     // Step 5.
@@ -363,6 +366,46 @@ private slots:
         details->temp_selectedDate = QDateTime(QDate(2021, 3, 12), QTime(0, 0));
         details->applyPickedDateTime(details->lblFIRDate, QDateTime(QDate(2024, 6, 15), QTime(9, 30)), maximum);
         QCOMPARE(details->lblFIRDate->text(), QString("12-03-2021 09:30"));
+    }
+
+    // The step tells a list's failure; the place of offence's states fail quietly, as they
+    // default to the victim's address, unless the network is down.
+    void listFailuresOnTheDetailsStep_data()
+    {
+        QTest::addColumn<QString>("endpoint");
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QStringList>("banners");
+        QTest::newRow("natures refused") << "get-natureof-grivience" << false << QStringList{"No natures"};
+        QTest::newRow("place-of-offence states refused") << "get-states" << false << QStringList();
+        QTest::newRow("offline") << QString() << true << QStringList{"Internet Issue", "Internet Issue"};
+    }
+    void listFailuresOnTheDetailsStep()
+    {
+        QFETCH(QString, endpoint);
+        QFETCH(bool, offline);
+        QFETCH(QStringList, banners);
+        if (!endpoint.isEmpty())
+            service->fail(endpoint, devservice::FailureKind::ResultFlagFalse, 200, "No natures");
+        if (offline)
+            Reachability::setOverride(false);
+        BannerPresenter::clearHistory();
+        showDetails();
+        Reachability::setOverride(std::nullopt);
+        QStringList shown;
+        for (const BannerMessage& banner : BannerPresenter::history())
+            shown << banner.subtitle;
+        QCOMPARE(shown, banners);
+        // Either way the failed list loads again when its picker opens.
+        service->clearFailures();
+        const int before = service->requestCount("get-states");
+        details->btnRegisteredFIRClicked(details->registeredFIR.btnNo);
+        details->btnPlaceOfOffenceVictimAddressClicked(details->placeOfOffenceVictimAddress.btnNo);
+        if (endpoint != "get-natureof-grivience") {
+            details->btnPlaceOfOffenceStateClicked(details->btnPlaceOfOffenceState);
+            QTRY_VERIFY(details->apiCallingCount == 0);
+            QCOMPARE(service->requestCount("get-states"), before + 1);
+            QCOMPARE(details->placeOfOffenceState.size(), 4);
+        }
     }
 
     void stationsOfAnEarlierPlaceAreDropped()

@@ -13,7 +13,6 @@
 #include "Network/WShandler.h"
 #include "RegisterGrievance/Core/GrievanceCalls.h"
 #include "RegisterGrievance/Core/GrievancePreviewWebServiceModel.h"
-#include "RegisterGrievance/Core/MasterDataCalls.h"
 #include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "RegisterGrievance/Core/RegisterGrievanceContainerWebserviceModel.h"
 #include "RegisterGrievanceScreens/DetailTestData.h"
@@ -26,6 +25,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 
 using devservice::FailureKind;
@@ -61,12 +61,8 @@ private:
     TrackGrievanceListWebserviceModel list;
     GrievancePreviewWebServiceModel details;
     RegisterGrievanceContainerWebserviceModel grievance;
-    StateListCall states;
-    DistrictListCall districts;
-    TalukaListCall talukas;
-    PincodeListCall pincodes;
-    NearestPoliceStationListCall stations;
-    NatureOfGrievanceListCall natures;
+    // The list owners, one per list, as the steps hold them.
+    std::map<QString, std::unique_ptr<MasterDataListCall>> lists;
 
     struct Endpoint {
         const char* name;
@@ -82,17 +78,13 @@ private:
 
     QList<Endpoint> endpoints()
     {
-        const auto identificationList = [](const MasterDataList& which) {
-            return [&which](QObject* context, Report report) {
-                MasterDataListCall::send(which, {}, context, reporting<DropDownResponseModel>(std::move(report)));
-            };
-        };
-        // These owners raise their banner themselves: the text is the banner's.
-        const auto stepList = [this](auto fetch) {
-            return [this, fetch](QObject* context, Report report) {
-                fetch(context, [report = std::move(report)](const MasterDataReply& reply) {
-                    const auto& shown = BannerPresenter::history();
-                    report(reply.response.has_value(), shown.isEmpty() ? QString() : shown.last().subtitle);
+        const auto masterList = [this](const MasterDataList& which, QStringList filter = {}) {
+            auto& owner = lists[QString::fromLatin1(which.endpoint)];
+            if (!owner)
+                owner = std::make_unique<MasterDataListCall>(which);
+            return [call = owner.get(), filter](QObject* context, Report report) {
+                call->fetch(filter, context, [report = std::move(report)](const MasterDataReply& reply) {
+                    report(reply.result.ok && reply.response.has_value(), reply.result.failureText);
                 });
             };
         };
@@ -123,25 +115,15 @@ private:
              [this](QObject* context, Report report) {
                  BannerListCall::send(dashboard, context, reporting<DasboardResponseModel>(std::move(report)));
              }},
-            {"get-victim-category", identificationList(MasterDataLists::victimCategory)},
-            {"get-nationality", identificationList(MasterDataLists::nationality)},
-            {"get-document-list", identificationList(MasterDataLists::documents)},
-            {"get-states",
-             stepList([this](QObject* c, MasterDataCall::Completion done) { states.fetch(c, std::move(done)); })},
-            {"get-districts", stepList([this](QObject* c, MasterDataCall::Completion done) {
-                 districts.fetch(QStringLiteral("27"), c, std::move(done));
-             })},
-            {"get-talukas", stepList([this](QObject* c, MasterDataCall::Completion done) {
-                 talukas.fetch(QStringLiteral("490"), c, std::move(done));
-             })},
-            {"get-pincode", stepList([this](QObject* c, MasterDataCall::Completion done) {
-                 pincodes.fetch(QStringLiteral("27"), QStringLiteral("490"), c, std::move(done));
-             })},
-            {"get-nearest-police-station", stepList([this](QObject* c, MasterDataCall::Completion done) {
-                 stations.fetch(QStringLiteral("27"), QStringLiteral("490"), c, std::move(done));
-             })},
-            {"get-natureof-grivience",
-             stepList([this](QObject* c, MasterDataCall::Completion done) { natures.fetch(c, std::move(done)); })},
+            {"get-victim-category", masterList(MasterDataLists::victimCategory)},
+            {"get-nationality", masterList(MasterDataLists::nationality)},
+            {"get-document-list", masterList(MasterDataLists::documents)},
+            {"get-states", masterList(MasterDataLists::states)},
+            {"get-districts", masterList(MasterDataLists::districts, {"27"})},
+            {"get-talukas", masterList(MasterDataLists::talukas, {"490"})},
+            {"get-pincode", masterList(MasterDataLists::pincodes, {"27", "490"})},
+            {"get-nearest-police-station", masterList(MasterDataLists::policeStations, {"27", "490"})},
+            {"get-natureof-grivience", masterList(MasterDataLists::natureOfGrievance)},
             {"get-complaint-list",
              [this](QObject* context, Report report) {
                  GrievanceListCall::send(list, context, reporting<TrackGrievanceResponseModel>(std::move(report)));

@@ -1,18 +1,19 @@
 #pragma once
 
+#include "Base/ValidationProtocolModel.h"
 #include "RegisterGrievance/Core/AttachmentFolder.h"
 #include "RegisterGrievance/Core/DocumentModel.h"
-#include "RegisterGrievance/Core/DropDownStepModel.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <memory>
 
 // Step 6: the grievance itself, its place and time, FIR and sanction data, the
 // nearest police station and the attached documents.
-class GrievanceDetailsWebserviceModel : public DropDownStepModel {
+class GrievanceDetailsWebserviceModel : public ValidationProtocolModel {
 public:
     QStringList natureOfGrievanceIds;
     QStringList natureOfGrievance; // the chosen titles
@@ -48,10 +49,4 @@ public:
 
     // The parameters of "get-nearest-police-station"; "talukaid" is always "".
     QVariantMap policeStationParameters() const;
-
-    static void handleNatureOfGrievanceResponse(const QVariantMap& reply, int status, const Completion& completion);
-    // The place-of-offence states: a failure shows no banner.
-    static void handleStateListResponse(const QVariantMap& reply, int status, const Completion& completion);
-    static void handleDistrictListResponse(const QVariantMap& reply, int status, const Completion& completion);
-    static void handlePoliceStationListResponse(const QVariantMap& reply, int status, const Completion& completion);
 };

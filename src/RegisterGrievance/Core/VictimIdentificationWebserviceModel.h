@@ -1,12 +1,12 @@
 #pragma once
 
-#include "RegisterGrievance/Core/DropDownStepModel.h"
+#include "Base/ValidationProtocolModel.h"
 
 #include <QString>
 
 // Step 4: how the victim is reached, the category, the nationality and an
 // identity document with its place of issue.
-class VictimIdentificationWebserviceModel : public DropDownStepModel {
+class VictimIdentificationWebserviceModel : public ValidationProtocolModel {
 public:
     QString nearestMobileNo;
     QString email;
@@ -27,11 +27,4 @@ public:
     // Empties the category, nationality and document fields; without
     // keepContact also the mobile number and e-mail.
     void resetIdentification(bool keepContact);
-
-    // Replies of "get-victim-category", "get-document-list", "get-nationality"
-    // and "get-states" (the place of issue).
-    static void handleCategoryResponse(const QVariantMap& reply, int status, const Completion& completion);
-    static void handleDocumentListResponse(const QVariantMap& reply, int status, const Completion& completion);
-    static void handleNationalityResponse(const QVariantMap& reply, int status, const Completion& completion);
-    static void handleStateListResponse(const QVariantMap& reply, int status, const Completion& completion);
 };

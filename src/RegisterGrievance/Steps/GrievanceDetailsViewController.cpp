@@ -97,11 +97,7 @@ GrievanceDetailsViewController::~GrievanceDetailsViewController() = default;
 void GrievanceDetailsViewController::loadView()
 {
     ViewController::loadView();
-    const StepCard card = StepCard::build(this);
-    viewMain = card.viewMain;
-    scrlView = card.scrlView;
-    viewContentScrollView = card.viewContentScrollView;
-    viewShadow = card.viewShadow;
+    const StepCard card = StepCard::build(this, viewMain, scrlView, viewContentScrollView, viewShadow);
     buildCard(card.face, card.form);
 }
 
@@ -118,10 +114,8 @@ void GrievanceDetailsViewController::addCaptionedRow(QWidget*, LocalizedLabel* c
 
 void GrievanceDetailsViewController::buildCard(QWidget* face, QVBoxLayout* form)
 {
-    lblGrievanceDetailsStatic = new LocalizedLabel(QStringLiteral("Grievance Details"), face);
-    lblGrievanceDetailsStatic->setObjectName(QStringLiteral("lblGrievanceDetailsStatic"));
-    lblGrievanceDetailsStatic->setWordWrap(true);
-    form->addWidget(lblGrievanceDetailsStatic);
+    lblGrievanceDetailsStatic = StepCard::addTitle(QStringLiteral("Grievance Details"),
+                                                   QStringLiteral("lblGrievanceDetailsStatic"), face, form, true);
 
     const auto picker = [this](QWidget* parent, const QString& key, const QString& name, QPushButton*& button,
                                QLabel*& value, QLabel** check, bool calendar, bool required) {
@@ -572,53 +566,38 @@ void GrievanceDetailsViewController::getNatureOfGrievanceList()
 {
     StepLists::started(this, apiCallingCount);
     m_natures.fetch(this, [this](const MasterDataReply& reply) {
-        StepLists::ended(this, apiCallingCount);
-        if (reply.response) {
-            natureOfGrievanceData = reply.response->list;
-            m_failedLists.remove(&natureOfGrievanceData);
-        } else {
-            m_failedLists.insert(&natureOfGrievanceData);
-        }
+        // The multiple-choice picker has no "Select" row.
+        StepLists::take(this, apiCallingCount, m_failedLists, natureOfGrievanceData, reply, true, false);
     });
 }
 
 void GrievanceDetailsViewController::getStateList()
 {
     StepLists::started(this, apiCallingCount);
-    m_states.fetch(this, [this](const MasterDataReply& reply) { listReceived(reply, placeOfOffenceState); });
+    // The place of offence defaults to the victim's address: its states fail quietly.
+    m_states.fetch(this, [this](const MasterDataReply& reply) {
+        StepLists::take(this, apiCallingCount, m_failedLists, placeOfOffenceState, reply, false);
+    });
 }
 
 void GrievanceDetailsViewController::getDistrictList()
 {
     StepLists::started(this, apiCallingCount);
-    m_districts.fetch(grievanceDetailsWebserviceModel->fir_victim_stateId, this,
-                      [this](const MasterDataReply& reply) { listReceived(reply, placeOfOffenceDistrict); });
+    m_districts.fetch({grievanceDetailsWebserviceModel->fir_victim_stateId}, this,
+                      [this](const MasterDataReply& reply) {
+                          StepLists::take(this, apiCallingCount, m_failedLists, placeOfOffenceDistrict, reply);
+                      });
 }
 
 void GrievanceDetailsViewController::getNearestPoliceStationList()
 {
     StepLists::started(this, apiCallingCount);
     const GrievanceDetailsWebserviceModel& model = *grievanceDetailsWebserviceModel;
-    m_policeStations.fetch(model.stateId, model.districtid, this,
-                           [this](const MasterDataReply& reply) { policeStationsReceived(reply); });
-}
-
-void GrievanceDetailsViewController::listReceived(const MasterDataReply& reply, QList<DropDownModel>& list)
-{
-    StepLists::ended(this, apiCallingCount);
-    if (reply.superseded)
-        return;
-    list = StepLists::withSelectRow(reply);
-    if (reply.response)
-        m_failedLists.remove(&list);
-    else
-        m_failedLists.insert(&list);
-}
-
-void GrievanceDetailsViewController::policeStationsReceived(const MasterDataReply& reply)
-{
-    // A list asked for an earlier place of offence would offer the wrong stations.
-    listReceived(reply, nearestPoliceStationData);
+    // A list asked for an earlier place of offence would offer the wrong stations: the owner
+    // marks it superseded and it changes nothing.
+    m_policeStations.fetch({model.stateId, model.districtid}, this, [this](const MasterDataReply& reply) {
+        StepLists::take(this, apiCallingCount, m_failedLists, nearestPoliceStationData, reply);
+    });
 }
 
 void GrievanceDetailsViewController::btnNatureOfGrievanceClicked()
@@ -661,12 +640,9 @@ void GrievanceDetailsViewController::natureOfGrievanceSelected(const QStringList
 void GrievanceDetailsViewController::btnPlaceOfOffenceStateClicked(QPushButton* sender)
 {
     SheetHost::endEditing();
-    if (m_failedLists.contains(&placeOfOffenceState)) {
-        getStateList();
-        return;
-    }
-    StepLists::showPicker(this, sender, placeOfOffenceState, lblPlaceOfOffenceStateValue,
-                          [this](const QList<int>& rows, const QVariant& value) { stateSelected(rows, value); });
+    StepLists::showPickerOrReload(
+        this, sender, placeOfOffenceState, m_failedLists, lblPlaceOfOffenceStateValue, [this] { getStateList(); },
+        [this](const QList<int>& rows, const QVariant& value) { stateSelected(rows, value); });
 }
 
 void GrievanceDetailsViewController::stateSelected(const QList<int>& rows, const QVariant& value)
@@ -674,10 +650,9 @@ void GrievanceDetailsViewController::stateSelected(const QList<int>& rows, const
     const int row = rows.value(0, 0);
     GrievanceDetailsWebserviceModel& model = *grievanceDetailsWebserviceModel;
     lblPlaceOfOffenceStateValue->setText(anyToString(value));
-    showMark(imgViewCheckState, row != 0);
+    StepLists::pickInto(placeOfOffenceState, row, anyToString(value), model.fir_victim_state, model.fir_victim_stateId,
+                        imgViewCheckState);
     showMark(imgViewCheckDistrict, false);
-    model.fir_victim_state = row != 0 ? anyToString(value) : QString();
-    model.fir_victim_stateId = placeOfOffenceState.value(row, StepLists::selectRow()).id;
     lblPlaceOfOffenceDistrictValue->setText(placeOfOffenceDistrict.isEmpty() ? selectText()
                                                                              : placeOfOffenceDistrict.first().title);
     model.fir_victim_district.clear();
@@ -701,12 +676,10 @@ void GrievanceDetailsViewController::btnPlaceOfOffenceDistrictClicked(QPushButto
         StepForm::showBanner(QStringLiteral("Select state"));
         return;
     }
-    if (m_failedLists.contains(&placeOfOffenceDistrict)) {
-        getDistrictList();
-        return;
-    }
-    StepLists::showPicker(this, sender, placeOfOffenceDistrict, lblPlaceOfOffenceDistrictValue,
-                          [this](const QList<int>& rows, const QVariant& value) { districtSelected(rows, value); });
+    StepLists::showPickerOrReload(
+        this, sender, placeOfOffenceDistrict, m_failedLists, lblPlaceOfOffenceDistrictValue,
+        [this] { getDistrictList(); },
+        [this](const QList<int>& rows, const QVariant& value) { districtSelected(rows, value); });
 }
 
 void GrievanceDetailsViewController::districtSelected(const QList<int>& rows, const QVariant& value)
@@ -714,9 +687,8 @@ void GrievanceDetailsViewController::districtSelected(const QList<int>& rows, co
     const int row = rows.value(0, 0);
     GrievanceDetailsWebserviceModel& model = *grievanceDetailsWebserviceModel;
     lblPlaceOfOffenceDistrictValue->setText(anyToString(value));
-    showMark(imgViewCheckDistrict, row != 0);
-    model.fir_victim_district = row != 0 ? anyToString(value) : QString();
-    model.fir_victim_districtId = placeOfOffenceDistrict.value(row, StepLists::selectRow()).id;
+    StepLists::pickInto(placeOfOffenceDistrict, row, anyToString(value), model.fir_victim_district,
+                        model.fir_victim_districtId, imgViewCheckDistrict);
     if (row != 0)
         refreshNearestPoliceStation();
 }
@@ -735,12 +707,9 @@ void GrievanceDetailsViewController::btnNearestPoliceStationClicked(QPushButton*
             return;
         }
     }
-    if (m_failedLists.contains(&nearestPoliceStationData)) {
-        getNearestPoliceStationList();
-        return;
-    }
-    StepLists::showPicker(
-        this, sender, nearestPoliceStationData, lblNearestPoliceStation,
+    StepLists::showPickerOrReload(
+        this, sender, nearestPoliceStationData, m_failedLists, lblNearestPoliceStation,
+        [this] { getNearestPoliceStationList(); },
         [this](const QList<int>& rows, const QVariant& value) { policeStationSelected(rows, value); });
 }
 
@@ -751,9 +720,8 @@ void GrievanceDetailsViewController::policeStationSelected(const QList<int>& row
         return;
     const int row = rows.first();
     GrievanceDetailsWebserviceModel& model = *grievanceDetailsWebserviceModel;
-    model.nearestPoliceStation = row != 0 ? anyToString(value) : QString();
-    model.nearestPoliceStationId = nearestPoliceStationData.value(row, StepLists::selectRow()).id;
-    showMark(imgViewCheckNearestPoliceStation, row != 0);
+    StepLists::pickInto(nearestPoliceStationData, row, anyToString(value), model.nearestPoliceStation,
+                        model.nearestPoliceStationId, imgViewCheckNearestPoliceStation);
 }
 
 bool GrievanceDetailsViewController::isInWizard() const

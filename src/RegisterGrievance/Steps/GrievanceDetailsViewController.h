@@ -3,7 +3,7 @@
 #include "Base/DropDownModel.h"
 #include "Platform/ViewController.h"
 #include "RegisterGrievance/Core/GrievanceDetailsWebserviceModel.h"
-#include "RegisterGrievance/Core/MasterDataCalls.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
 #include "RegisterGrievance/DocumentSources.h"
 #include "RegisterGrievance/YesNoRow.h"
@@ -184,8 +184,6 @@ private:
     void showTwoStagePicker(QLabel* label, const QString& labelFormat, const QString& timeFormat, QLabel* check,
                             QWidget* sender);
     void resetNearestPoliceStation();
-    void policeStationsReceived(const MasterDataReply& reply);
-    void listReceived(const MasterDataReply& reply, QList<DropDownModel>& list);
     void showDocumentFailure(const QString& error);
     bool isValidPlaceOfOffenceSelection(const QLabel* label, const QString& id, const QString& message);
     void setInputEnabled(bool enabled);
@@ -194,10 +192,10 @@ private:
 
     // Lists whose last load failed: opening their picker loads them again.
     QSet<const QList<DropDownModel>*> m_failedLists;
-    NatureOfGrievanceListCall m_natures;
-    StateListCall m_states{false};
-    DistrictListCall m_districts;
-    NearestPoliceStationListCall m_policeStations;
+    MasterDataListCall m_natures{MasterDataLists::natureOfGrievance};
+    MasterDataListCall m_states{MasterDataLists::states};
+    MasterDataListCall m_districts{MasterDataLists::districts};
+    MasterDataListCall m_policeStations{MasterDataLists::policeStations};
     QPointer<ActionSheetTableViewControllerDelegate> m_sheetDelegate;
     bool m_loadedFirstTime = false;
 };

@@ -53,20 +53,15 @@ InformerDetailsViewController::InformerDetailsViewController(QWidget* parent)
 void InformerDetailsViewController::loadView()
 {
     ViewController::loadView();
-    const StepCard card = StepCard::build(this);
-    viewMain = card.viewMain;
-    scrlView = card.scrlView;
-    viewContentScrollView = card.viewContentScrollView;
-    viewShadow = card.viewShadow;
+    const StepCard card = StepCard::build(this, viewMain, scrlView, viewContentScrollView, viewShadow);
     buildCard(card.face, card.form);
 }
 
 void InformerDetailsViewController::buildCard(GradientView* face, QVBoxLayout* form)
 {
     form->setSpacing(14);
-    lblInformationDetail = new LocalizedLabel(QStringLiteral("Informer Details"), face);
-    lblInformationDetail->setObjectName(QStringLiteral("lblInformationDetail"));
-    form->addWidget(lblInformationDetail);
+    lblInformationDetail = StepCard::addTitle(QStringLiteral("Informer Details"),
+                                              QStringLiteral("lblInformationDetail"), face, form, false);
 
     struct RowSpec {
         const char* caption;

@@ -1,6 +1,5 @@
 #include "RegisterGrievance/Steps/RegisterGrievanceViewController.h"
 
-#include "Base/AllowedCharacters.h"
 #include "Base/ColorPalette.h"
 #include "Base/DeviceGlobals.h"
 #include "Base/FontPalette.h"
@@ -21,6 +20,7 @@
 #include "UI/FormStyle.h"
 #include "UI/GradientView.h"
 #include "UI/LocalizedLabel.h"
+#include "UI/OtpForm.h"
 #include "UI/RaisePlaceholder.h"
 #include "UI/ServiceFeedback.h"
 #include "UI/ViewHelpers.h"
@@ -104,9 +104,7 @@ void RegisterGrievanceViewController::loadView()
 void RegisterGrievanceViewController::buildCard(GradientView* face, QVBoxLayout* form)
 {
     form->setSpacing(12);
-    lblTitle = new LocalizedLabel(QStringLiteral("Lodge Grievance"), face);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    form->addWidget(lblTitle);
+    lblTitle = StepCard::addTitle(QStringLiteral("Lodge Grievance"), QStringLiteral("lblTitle"), face, form, false);
 
     auto* relatedCaption = new LocalizedLabel(QStringLiteral("Grievance Related To"), face);
     relatedCaption->setObjectName(QStringLiteral("lblGrievanceRelatedTo"));
@@ -130,10 +128,7 @@ void RegisterGrievanceViewController::buildCard(GradientView* face, QVBoxLayout*
         {QStringLiteral("ic_reg_informer"), QStringLiteral("ic_reg_victim"), QStringLiteral("ic_reg_ngo")}, true);
     form->addLayout(stackViewLodgingGrievanceAs);
 
-    auto* separator = new QWidget(face);
-    separator->setObjectName(QStringLiteral("viewSeparator"));
-    separator->setFixedHeight(1);
-    separator->setAutoFillBackground(true);
+    QWidget* separator = OtpForm::makeSeparator(face);
     viewSeparators.append(separator);
     form->addSpacing(6);
     form->addWidget(separator);
@@ -239,14 +234,7 @@ QWidget* RegisterGrievanceViewController::buildOTPArea(QWidget* parent)
     mobileLine->addWidget(imgViewTfMobileTick, 0, Qt::AlignBottom);
     layout->addLayout(mobileLine);
 
-    viewOTPSent = new QWidget(area);
-    viewOTPSent->setObjectName(QStringLiteral("viewOTPSent"));
-    auto* sentLayout = new QVBoxLayout(viewOTPSent);
-    sentLayout->setContentsMargins(0, 0, 0, 0);
-    lblOTPSent = new LocalizedLabel(QString(), viewOTPSent);
-    lblOTPSent->setObjectName(QStringLiteral("lblOTPSent"));
-    lblOTPSent->setWordWrap(true);
-    sentLayout->addWidget(lblOTPSent);
+    viewOTPSent = OtpForm::makeSentNote(area, lblOTPSent);
     layout->addWidget(viewOTPSent);
 
     viewOTP = new QWidget(area);
@@ -303,11 +291,7 @@ void RegisterGrievanceViewController::styleScreen()
     // Shown once an OTP is out.
     viewOTPSent->hide();
     viewVerifyOTP->hide();
-    for (QWidget* separator : std::as_const(viewSeparators)) {
-        QPalette palette = separator->palette();
-        palette.setColor(QPalette::Window, UIColor::customSeparator());
-        separator->setPalette(palette);
-    }
+    OtpForm::paintSeparators(viewSeparators);
 }
 
 void RegisterGrievanceViewController::showDefaultSelection()
@@ -335,29 +319,16 @@ void RegisterGrievanceViewController::styleLabels()
     lblVerifyOTP->setFont(UIFont::regularValueFont());
     lblOTPSent->setFont(UIFont::regularTitleFont());
     FormStyle::setTextColor(lblOTPSent, UIColor::customSubtitle());
-    // Wide enough for either caption, so "Resend OTP" never clips.
     const QFontMetrics metrics(lblSendOTP->font());
-    const int captionWidth = std::max(metrics.horizontalAdvance(localizedString(QStringLiteral("Send OTP"))),
-                                      metrics.horizontalAdvance(localizedString(QStringLiteral("Resend OTP"))));
-    viewSendOTP->setFixedSize(captionWidth + 36, metrics.height() + 20);
+    viewSendOTP->setFixedSize(OtpForm::sendCaptionWidth(lblSendOTP->font()) + 36, metrics.height() + 20);
     viewVerifyOTP->setFixedSize(metrics.horizontalAdvance(lblVerifyOTP->text()) + 44, metrics.height() + 20);
 }
 
 void RegisterGrievanceViewController::styleTextFields()
 {
-    for (RaisePlaceholder* field : {tfMobileNo, tfOTP}) {
-        field->setFont(UIFont::regularValueFont());
-        field->setPlaceHolderColor(UIColor::customSubtitle());
-        field->setSubjectColor(UIColor::customSubtitle());
-        field->setUnderLineColor(UIColor::customSeparator());
+    OtpForm::styleFields(tfMobileNo, tfOTP, this);
+    for (RaisePlaceholder* field : {tfMobileNo, tfOTP})
         FormStyle::setTextColor(field, UIColor::customBlack());
-        field->setRaisePlaceholderDelegate(this);
-    }
-    tfMobileNo->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    tfMobileNo->setPlaceholder(localizedString(QStringLiteral("Email Id/Mobile No.")) + QStringLiteral(" *"));
-    tfOTP->setPlaceholder(localizedString(QStringLiteral("OTP")) + QStringLiteral(" *"));
-    tfOTP->setEchoMode(QLineEdit::Password);
-    tfOTP->setInputMethodHints(Qt::ImhDigitsOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
 }
 
 QList<RegisterGrievanceViewController::Tile> RegisterGrievanceViewController::relatedToTiles() const
@@ -699,22 +670,17 @@ void RegisterGrievanceViewController::resetOTPArea()
 
 bool RegisterGrievanceViewController::textFieldShouldBeginEditing(RaisePlaceholder* textField)
 {
-    if (textField == tfMobileNo)
-        KeyboardManager::shared().setPreviousNextDisplayMode(KeyboardManager::PreviousNextDisplayMode::alwaysHide);
-    return true;
+    return OtpForm::beginEditing(textField, tfMobileNo);
 }
 
 void RegisterGrievanceViewController::textFieldDidEndEditing(RaisePlaceholder* textField)
 {
-    if (textField == tfMobileNo)
-        KeyboardManager::shared().setPreviousNextDisplayMode(KeyboardManager::PreviousNextDisplayMode::defaultMode);
+    OtpForm::endEditing(textField, tfMobileNo);
 }
 
 bool RegisterGrievanceViewController::textFieldShouldReturn(RaisePlaceholder* textField)
 {
-    if (textField == tfMobileNo)
-        textField->clearFocus();
-    return true;
+    return OtpForm::shouldReturn(textField, tfMobileNo);
 }
 
 bool RegisterGrievanceViewController::textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
@@ -736,9 +702,7 @@ bool RegisterGrievanceViewController::textField1ShouldChangeCharactersIn(RaisePl
         imgViewTfMobileTick->setVisible(LoginChecks::isValidEmail(result));
         return true;
     }
-    if (textField == tfOTP) {
-        static const QString digits = QStringLiteral("1234567890");
-        return AllowedCharacters::consistsOf(replacementString, digits) && result.size() <= 6;
-    }
+    if (textField == tfOTP)
+        return OtpForm::acceptsOtpEdit(replacementString, result);
     return true;
 }

@@ -77,19 +77,14 @@ VictimDetailsViewController::VictimDetailsViewController(QWidget* parent)
 void VictimDetailsViewController::loadView()
 {
     ViewController::loadView();
-    const StepCard card = StepCard::build(this);
-    viewMain = card.viewMain;
-    scrlView = card.scrlView;
-    viewContentScrollView = card.viewContentScrollView;
-    viewShadow = card.viewShadow;
+    const StepCard card = StepCard::build(this, viewMain, scrlView, viewContentScrollView, viewShadow);
     buildCard(card.face, card.form);
 }
 
 void VictimDetailsViewController::buildCard(GradientView* face, QVBoxLayout* form)
 {
-    lblVictimDetail = new LocalizedLabel(QStringLiteral("Victim Details"), face);
-    lblVictimDetail->setObjectName(QStringLiteral("lblVictimDetail"));
-    form->addWidget(lblVictimDetail);
+    lblVictimDetail =
+        StepCard::addTitle(QStringLiteral("Victim Details"), QStringLiteral("lblVictimDetail"), face, form, false);
 
     struct TextRow {
         const char* key;

@@ -17,6 +17,7 @@
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
 #include "RegisterGrievance/StepCard.h"
 #include "RegisterGrievance/StepForm.h"
+#include "RegisterGrievance/StepLists.h"
 #include "UI/AppStoryboard.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/FormStyle.h"
@@ -41,23 +42,9 @@ REGISTER_SCREEN(AppStoryboard::victimIdentification, VictimIdentificationViewCon
 
 namespace {
 
-QString selectText()
-{
-    return localizedString(QStringLiteral("Select"));
-}
-
-// A list's first row: the localized "Select" with an empty id.
-DropDownModel selectRow()
-{
-    return DropDownModel(QVariantMap{{"value", selectText()}, {"id", QString()}});
-}
-
-const DropDownModel* entryWithId(const QList<DropDownModel>& list, const QString& id)
-{
-    const auto found =
-        std::find_if(list.cbegin(), list.cend(), [&id](const DropDownModel& entry) { return entry.id == id; });
-    return found == list.cend() ? nullptr : &*found;
-}
+using StepLists::entryWithId;
+using StepLists::selectRow;
+using StepLists::selectText;
 
 const QString kMobileDigits = QStringLiteral("1234567890");
 
@@ -73,20 +60,14 @@ VictimIdentificationViewController::VictimIdentificationViewController(QWidget* 
 void VictimIdentificationViewController::loadView()
 {
     ViewController::loadView();
-    const StepCard card = StepCard::build(this);
-    viewMain = card.viewMain;
-    scrlView = card.scrlView;
-    viewContentScrollView = card.viewContentScrollView;
-    viewShadow = card.viewShadow;
+    const StepCard card = StepCard::build(this, viewMain, scrlView, viewContentScrollView, viewShadow);
     buildCard(card.face, card.form);
 }
 
 void VictimIdentificationViewController::buildCard(GradientView* face, QVBoxLayout* form)
 {
-    lblVictimIdentificationStatic = new LocalizedLabel(QStringLiteral("Victim Identification"), face);
-    lblVictimIdentificationStatic->setObjectName(QStringLiteral("lblVictimIdentificationStatic"));
-    lblVictimIdentificationStatic->setWordWrap(true);
-    form->addWidget(lblVictimIdentificationStatic);
+    lblVictimIdentificationStatic = StepCard::addTitle(
+        QStringLiteral("Victim Identification"), QStringLiteral("lblVictimIdentificationStatic"), face, form, true);
 
     form->addWidget(addTextRow(face, QStringLiteral("Mobile No."), tfMobileNo, QStringLiteral("tfMobileNo"),
                                lblMobileNoStatic, &imgViewCheckNearestMobileNo,
@@ -248,8 +229,7 @@ void VictimIdentificationViewController::setRowsShown(bool shown)
 
 void VictimIdentificationViewController::showMark(QLabel* mark, bool shown)
 {
-    mark->setVisible(shown);
-    toggleCheckImageConstraints(mark, shown);
+    StepLists::showMark(mark, shown);
 }
 
 void VictimIdentificationViewController::fillFromEditedModel()
@@ -505,19 +485,20 @@ StepModelAndKind VictimIdentificationViewController::currentStepModel()
     return {victimIdentificationWebserviceModel, RegisterGrievanceStepKind::victimIdentification};
 }
 
-void VictimIdentificationViewController::loadList(const MasterDataList& list,
-                                                  std::function<void(const ListReply&)> apply,
+void VictimIdentificationViewController::loadList(MasterDataListCall& call, std::function<void(const ListReply&)> apply,
                                                   std::function<void()> then)
 {
-    ++apiCallingCount;
-    CustomActivityIndicator::shared().show(this);
-    MasterDataListCall::send(
-        list, {}, this,
-        [apply = std::move(apply), then = std::move(then)](const ServiceResult& result, const ListReply& reply) {
-            ServiceFeedback::report(result, [&] { apply(reply); });
-            if (then)
-                then();
+    StepLists::started(this, apiCallingCount);
+    call.fetch(this, [this, apply = std::move(apply), then = std::move(then)](const MasterDataReply& reply) {
+        StepLists::report(reply, true, [&] {
+            StepLists::ended(this, apiCallingCount);
+            // The later request applies its own reply and opens what it was asked for.
+            if (!reply.superseded)
+                apply(reply.response);
         });
+        if (then && !reply.superseded)
+            then();
+    });
 }
 
 bool VictimIdentificationViewController::reloadBeforeOpening(
@@ -535,7 +516,7 @@ void VictimIdentificationViewController::loadCategoryList(std::function<void()> 
 {
     // The only list the service wants without any parameter.
     loadList(
-        MasterDataLists::victimCategory,
+        m_categories,
         [this](const ListReply& reply) {
             applyListReply(reply, categoryModelData, victimIdentificationWebserviceModel->categoryId, lblCategoryValue,
                            imgViewCheckCategory);
@@ -546,7 +527,7 @@ void VictimIdentificationViewController::loadCategoryList(std::function<void()> 
 void VictimIdentificationViewController::loadNationalityList(std::function<void()> then)
 {
     loadList(
-        MasterDataLists::nationality,
+        m_nationalities,
         [this](const ListReply& reply) {
             applyListReply(reply, nationalityModelData, victimIdentificationWebserviceModel->nationalityId,
                            lblNationalityValue, imgViewCheckNationality);
@@ -557,7 +538,7 @@ void VictimIdentificationViewController::loadNationalityList(std::function<void(
 void VictimIdentificationViewController::loadDocumentList(std::function<void()> then)
 {
     loadList(
-        MasterDataLists::documents, [this](const ListReply& reply) { applyDocumentListReply(reply); }, std::move(then));
+        m_documents, [this](const ListReply& reply) { applyDocumentListReply(reply); }, std::move(then));
 }
 
 void VictimIdentificationViewController::loadPlaceOfIssueList(std::function<void()> then)
@@ -568,15 +549,11 @@ void VictimIdentificationViewController::loadPlaceOfIssueList(std::function<void
         UserInteraction::setEnabled(container, false);
     }
     loadList(
-        MasterDataLists::states, [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); },
-        std::move(then));
+        m_placesOfIssue, [this](const ListReply& reply) { applyPlaceOfIssueListReply(reply); }, std::move(then));
 }
 
 void VictimIdentificationViewController::startApply(QList<DropDownModel>& list, const ListReply& reply)
 {
-    apiCallingCount = std::max(0, apiCallingCount - 1);
-    if (apiCallingCount == 0)
-        CustomActivityIndicator::shared().hide(this);
     list = {selectRow()};
     if (reply)
         list.append(reply->list);
@@ -691,29 +668,7 @@ void VictimIdentificationViewController::showPlaceOfIssuePicker(QWidget* sender)
 void VictimIdentificationViewController::showListPicker(QWidget* sender, const QList<DropDownModel>& list,
                                                         QLabel* valueLabel, PickerCompletion completion)
 {
-    if (list.isEmpty())
-        return;
-    QVariantList titles;
-    for (const DropDownModel& entry : list)
-        titles.append(entry.title);
-    const QString shown = valueLabel->text();
-    QPointer<VictimIdentificationViewController> self(this);
-    StringPickerViewController::showPicker(
-        PickerType::single, shown.isEmpty() ? QVariant() : QVariant(shown), {titles},
-        [self, completion](const QList<int>& rows, const QVariant& value) {
-            if (self)
-                completion(rows, value);
-        },
-        true, sender);
-}
-
-void VictimIdentificationViewController::pickInto(const QList<DropDownModel>& list, int row, const QString& value,
-                                                  QString& title, QString& id, QLabel* checkMark)
-{
-    title = row == 0 ? QString() : value;
-    id = list.value(row, selectRow()).id;
-    checkMark->setHidden(row == 0);
-    toggleCheckImageConstraints(checkMark, row != 0);
+    StepLists::showPicker(this, sender, list, valueLabel, std::move(completion));
 }
 
 void VictimIdentificationViewController::categoryPicked(const QList<int>& selectedRows, const QVariant& selectedValue)
@@ -723,7 +678,8 @@ void VictimIdentificationViewController::categoryPicked(const QList<int>& select
     if (selectedRows.isEmpty())
         return;
     VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
-    pickInto(categoryModelData, selectedRows.first(), value, model.category, model.categoryId, imgViewCheckCategory);
+    StepLists::pickInto(categoryModelData, selectedRows.first(), value, model.category, model.categoryId,
+                        imgViewCheckCategory);
 }
 
 void VictimIdentificationViewController::nationalityPicked(const QList<int>& selectedRows,
@@ -734,8 +690,8 @@ void VictimIdentificationViewController::nationalityPicked(const QList<int>& sel
     if (selectedRows.isEmpty())
         return;
     VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
-    pickInto(nationalityModelData, selectedRows.first(), value, model.nationality, model.nationalityId,
-             imgViewCheckNationality);
+    StepLists::pickInto(nationalityModelData, selectedRows.first(), value, model.nationality, model.nationalityId,
+                        imgViewCheckNationality);
 }
 
 void VictimIdentificationViewController::placeOfIssuePicked(const QList<int>& selectedRows,
@@ -746,8 +702,8 @@ void VictimIdentificationViewController::placeOfIssuePicked(const QList<int>& se
     if (selectedRows.isEmpty())
         return;
     VictimIdentificationWebserviceModel& model = *victimIdentificationWebserviceModel;
-    pickInto(placeOfIssueModelData, selectedRows.first(), value, model.otherIdPlaceOfIssue, model.otherIdPlaceOfIssueId,
-             imgViewCheckPlaceOfIssue);
+    StepLists::pickInto(placeOfIssueModelData, selectedRows.first(), value, model.otherIdPlaceOfIssue,
+                        model.otherIdPlaceOfIssueId, imgViewCheckPlaceOfIssue);
 }
 
 void VictimIdentificationViewController::otherIdPicked(const QList<int>& selectedRows, const QVariant& selectedValue)

@@ -3,6 +3,7 @@
 #include "Base/DropDownModel.h"
 #include "Base/DropDownResponseModel.h"
 #include "Platform/ViewController.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
 #include "RegisterGrievance/Core/VictimIdentificationWebserviceModel.h"
 #include "UI/RaisePlaceholderDelegate.h"
@@ -16,7 +17,6 @@
 #include <optional>
 
 class GradientView;
-struct MasterDataList;
 class LocalizedLabel;
 class QLabel;
 class QPushButton;
@@ -89,6 +89,10 @@ public:
     QList<DropDownModel> nationalityModelData;
     QList<DropDownModel> otherIdsModelData;
     QList<DropDownModel> placeOfIssueModelData;
+    MasterDataListCall m_categories{MasterDataLists::victimCategory};
+    MasterDataListCall m_nationalities{MasterDataLists::nationality};
+    MasterDataListCall m_documents{MasterDataLists::documents};
+    MasterDataListCall m_placesOfIssue{MasterDataLists::states};
 
     // ValidationProtocol
     bool validateStep() override;
@@ -153,8 +157,9 @@ private:
                           QLabel*& value, LocalizedLabel*& caption, QLabel** check, const QString& checkName,
                           bool required);
 
-    // `then` runs once the reply has been applied (or the failure shown).
-    void loadList(const MasterDataList& list, std::function<void(const ListReply&)> apply,
+    // `then` runs once the reply has been applied (or the failure shown); a superseded reply
+    // leaves both to the later one.
+    void loadList(MasterDataListCall& call, std::function<void(const ListReply&)> apply,
                   std::function<void()> then = {});
     // Asks again for a list holding only "Select", then opens; false when the list is as loaded.
     bool reloadBeforeOpening(const QList<DropDownModel>& list,
@@ -166,8 +171,6 @@ private:
     void startApply(QList<DropDownModel>& list, const ListReply& reply);
     // The document type of the model's otherId in the loaded list, or null.
     const DropDownModel* chosenDocumentType() const;
-    void pickInto(const QList<DropDownModel>& list, int row, const QString& value, QString& title, QString& id,
-                  QLabel* checkMark);
     void setRowsShown(bool shown);
     void showMark(QLabel* mark, bool shown);
     bool checkPicked(QLabel* valueLabel, const QString& modelId, const QString& message);

@@ -37,20 +37,14 @@ VictimResidentialAddressViewController::VictimResidentialAddressViewController(Q
 void VictimResidentialAddressViewController::loadView()
 {
     ViewController::loadView();
-    const StepCard card = StepCard::build(this);
-    viewMain = card.viewMain;
-    scrlView = card.scrlView;
-    viewContentScrollView = card.viewContentScrollView;
-    viewShadow = card.viewShadow;
+    const StepCard card = StepCard::build(this, viewMain, scrlView, viewContentScrollView, viewShadow);
     buildCard(card.face, card.form);
 }
 
 void VictimResidentialAddressViewController::buildCard(QWidget* face, QVBoxLayout* form)
 {
-    lblVictimLocation = new LocalizedLabel(QStringLiteral("Victim Residential Address"), face);
-    lblVictimLocation->setObjectName(QStringLiteral("lblVictimLocation"));
-    lblVictimLocation->setWordWrap(true);
-    form->addWidget(lblVictimLocation);
+    lblVictimLocation = StepCard::addTitle(QStringLiteral("Victim Residential Address"),
+                                           QStringLiteral("lblVictimLocation"), face, form, true);
 
     const StepForm::TextViewRow address =
         StepForm::makeTextViewRow(face, QStringLiteral("Address"), QStringLiteral("tvTextAddress"),
@@ -174,14 +168,14 @@ void VictimResidentialAddressViewController::getStateList()
 void VictimResidentialAddressViewController::getDistrictList()
 {
     StepLists::started(this, apiCallingCount);
-    m_districts.fetch(victimResidentialAddressWebServiceModel->stateId, this,
+    m_districts.fetch({victimResidentialAddressWebServiceModel->stateId}, this,
                       [this](const MasterDataReply& reply) { listReceived(reply, districtDataModel); });
 }
 
 void VictimResidentialAddressViewController::getTalukaList()
 {
     StepLists::started(this, apiCallingCount);
-    m_talukas.fetch(victimResidentialAddressWebServiceModel->districtId, this,
+    m_talukas.fetch({victimResidentialAddressWebServiceModel->districtId}, this,
                     [this](const MasterDataReply& reply) { listReceived(reply, talukaDataModel); });
 }
 
@@ -189,20 +183,13 @@ void VictimResidentialAddressViewController::getPincodeList()
 {
     StepLists::started(this, apiCallingCount);
     const VictimResidentialAddressWebserviceModel& model = *victimResidentialAddressWebServiceModel;
-    m_pincodes.fetch(model.stateId, model.districtId, this,
+    m_pincodes.fetch({model.stateId, model.districtId}, this,
                      [this](const MasterDataReply& reply) { listReceived(reply, pincodeDataModel); });
 }
 
 void VictimResidentialAddressViewController::listReceived(const MasterDataReply& reply, QList<DropDownModel>& list)
 {
-    StepLists::ended(this, apiCallingCount);
-    if (reply.superseded)
-        return;
-    list = StepLists::withSelectRow(reply);
-    if (reply.response)
-        m_failedLists.remove(&list);
-    else
-        m_failedLists.insert(&list);
+    StepLists::take(this, apiCallingCount, m_failedLists, list, reply);
 }
 
 void VictimResidentialAddressViewController::btnStateClicked()
@@ -228,12 +215,9 @@ void VictimResidentialAddressViewController::btnPincodeClicked()
 void VictimResidentialAddressViewController::showStatePicker(QWidget* sender)
 {
     SheetHost::endEditing();
-    if (m_failedLists.contains(&stateDataModel)) {
-        getStateList();
-        return;
-    }
-    StepLists::showPicker(this, sender, stateDataModel, lblValueState,
-                          [this](const QList<int>& rows, const QVariant& value) { stateSelected(rows, value); });
+    StepLists::showPickerOrReload(
+        this, sender, stateDataModel, m_failedLists, lblValueState, [this] { getStateList(); },
+        [this](const QList<int>& rows, const QVariant& value) { stateSelected(rows, value); });
 }
 
 void VictimResidentialAddressViewController::showDistrictPicker(QWidget* sender)
@@ -241,12 +225,9 @@ void VictimResidentialAddressViewController::showDistrictPicker(QWidget* sender)
     SheetHost::endEditing();
     if (!isValidState())
         return;
-    if (m_failedLists.contains(&districtDataModel)) {
-        getDistrictList();
-        return;
-    }
-    StepLists::showPicker(this, sender, districtDataModel, lblValueDistrict,
-                          [this](const QList<int>& rows, const QVariant& value) { districtSelected(rows, value); });
+    StepLists::showPickerOrReload(
+        this, sender, districtDataModel, m_failedLists, lblValueDistrict, [this] { getDistrictList(); },
+        [this](const QList<int>& rows, const QVariant& value) { districtSelected(rows, value); });
 }
 
 void VictimResidentialAddressViewController::showTalukaPicker(QWidget* sender)
@@ -254,12 +235,9 @@ void VictimResidentialAddressViewController::showTalukaPicker(QWidget* sender)
     SheetHost::endEditing();
     if (!isValidState() || !isValidDistrict())
         return;
-    if (m_failedLists.contains(&talukaDataModel)) {
-        getTalukaList();
-        return;
-    }
-    StepLists::showPicker(this, sender, talukaDataModel, lblValueTaluka,
-                          [this](const QList<int>& rows, const QVariant& value) { talukaSelected(rows, value); });
+    StepLists::showPickerOrReload(
+        this, sender, talukaDataModel, m_failedLists, lblValueTaluka, [this] { getTalukaList(); },
+        [this](const QList<int>& rows, const QVariant& value) { talukaSelected(rows, value); });
 }
 
 void VictimResidentialAddressViewController::showPincodePicker(QWidget* sender)
@@ -267,12 +245,9 @@ void VictimResidentialAddressViewController::showPincodePicker(QWidget* sender)
     SheetHost::endEditing();
     if (!isValidState() || !isValidDistrict())
         return;
-    if (m_failedLists.contains(&pincodeDataModel)) {
-        getPincodeList();
-        return;
-    }
-    StepLists::showPicker(this, sender, pincodeDataModel, lblValuePincode,
-                          [this](const QList<int>& rows, const QVariant& value) { pincodeSelected(rows, value); });
+    StepLists::showPickerOrReload(
+        this, sender, pincodeDataModel, m_failedLists, lblValuePincode, [this] { getPincodeList(); },
+        [this](const QList<int>& rows, const QVariant& value) { pincodeSelected(rows, value); });
 }
 
 void VictimResidentialAddressViewController::resetBelowDistrict()
@@ -303,9 +278,7 @@ void VictimResidentialAddressViewController::stateSelected(const QList<int>& row
         return;
     const int row = rows.first();
     VictimResidentialAddressWebserviceModel& model = *victimResidentialAddressWebServiceModel;
-    model.stateId = stateDataModel.value(row, StepLists::selectRow()).id;
-    model.state = row != 0 ? anyToString(value) : QString();
-    showMark(imgState, row != 0);
+    StepLists::pickInto(stateDataModel, row, anyToString(value), model.state, model.stateId, imgState);
     resetBelowState();
     if (row != 0)
         getDistrictList();
@@ -318,9 +291,7 @@ void VictimResidentialAddressViewController::districtSelected(const QList<int>& 
         return;
     const int row = rows.first();
     VictimResidentialAddressWebserviceModel& model = *victimResidentialAddressWebServiceModel;
-    model.districtId = districtDataModel.value(row, StepLists::selectRow()).id;
-    model.district = row != 0 ? anyToString(value) : QString();
-    showMark(imgDistrict, row != 0);
+    StepLists::pickInto(districtDataModel, row, anyToString(value), model.district, model.districtId, imgDistrict);
     resetBelowDistrict();
     if (row != 0) {
         getTalukaList();
@@ -335,9 +306,7 @@ void VictimResidentialAddressViewController::talukaSelected(const QList<int>& ro
         return;
     const int row = rows.first();
     VictimResidentialAddressWebserviceModel& model = *victimResidentialAddressWebServiceModel;
-    model.talukaId = talukaDataModel.value(row, StepLists::selectRow()).id;
-    model.taluka = row != 0 ? anyToString(value) : QString();
-    showMark(imgTaluka, row != 0);
+    StepLists::pickInto(talukaDataModel, row, anyToString(value), model.taluka, model.talukaId, imgTaluka);
 }
 
 void VictimResidentialAddressViewController::pincodeSelected(const QList<int>& rows, const QVariant& value)

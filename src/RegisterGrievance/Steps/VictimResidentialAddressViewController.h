@@ -2,7 +2,7 @@
 
 #include "Base/DropDownModel.h"
 #include "Platform/ViewController.h"
-#include "RegisterGrievance/Core/MasterDataCalls.h"
+#include "RegisterGrievance/Core/MasterDataListCall.h"
 #include "RegisterGrievance/Core/ValidationProtocol.h"
 #include "RegisterGrievance/Core/VictimResidentialAddressWebserviceModel.h"
 
@@ -117,8 +117,8 @@ private:
 
     // Lists whose last load failed: opening their picker loads them again.
     QSet<const QList<DropDownModel>*> m_failedLists;
-    StateListCall m_states;
-    DistrictListCall m_districts;
-    TalukaListCall m_talukas;
-    PincodeListCall m_pincodes;
+    MasterDataListCall m_states{MasterDataLists::states};
+    MasterDataListCall m_districts{MasterDataLists::districts};
+    MasterDataListCall m_talukas{MasterDataLists::talukas};
+    MasterDataListCall m_pincodes{MasterDataLists::pincodes};
 };
