@@ -4,6 +4,8 @@ function(grievance_add_test name)
   cmake_parse_arguments(T "GUI" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  # Header-only helpers (tests/support) are reachable from every test.
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     GRIEVANCE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     GRIEVANCE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -10,6 +10,7 @@
 #include "Base/UserModel.h"
 #include "Base/UserPreferences.h"
 #include "Home/WebEngineStartup.h"
+#include "Login/LoginViewController.h"
 #include "Platform/AlertPresenter.h"
 #include "Platform/AnimationSettings.h"
 #include "Platform/DropDownBanner.h"
@@ -45,6 +46,11 @@ TestEnvironment::TestEnvironment(const QString& credentialService, std::optional
     }
     if (profile)
         DeviceGlobals::setOverride(*profile);
+}
+
+void TestEnvironment::setDeviceProfile(DeviceProfile profile)
+{
+    DeviceGlobals::setOverride(profile);
 }
 
 void TestEnvironment::prepareWebEngine()
@@ -137,6 +143,22 @@ void retype(QLineEdit* field, const QString& text)
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+bool requestOtp(LoginViewController* login, const QString& address)
+{
+    auto* field = child<RaisePlaceholder>(login, "tfMobileNo");
+    field->setFocus();
+    QTest::keyClicks(field, address);
+    QTest::mouseClick(child<QPushButton>(login, "btnSendOTP"), Qt::LeftButton);
+    QWidget* otpRow = child<QWidget>(login, "viewOTP");
+    return QTest::qWaitFor([otpRow]() { return otpRow->isVisible(); }, 5000);
+}
+
+void enterOtp(LoginViewController* login, const QString& otp)
+{
+    QTest::keyClicks(child<RaisePlaceholder>(login, "tfOTP"), otp);
+    QTest::mouseClick(child<QPushButton>(login, "btnLogin"), Qt::LeftButton);
 }
 
 bool pickRow(QPushButton* button, int row)

@@ -16,6 +16,7 @@
 #include "UI/Global.h"
 #include "UI/RaisePlaceholder.h"
 #include "UI/UICustomNavigationController.h"
+#include "support/ChildLookup.h"
 
 #include <QApplication>
 #include <QString>
@@ -26,6 +27,7 @@
 #include <optional>
 
 class DevServiceFixture;
+class LoginViewController;
 class QLineEdit;
 class QPushButton;
 
@@ -41,6 +43,9 @@ public:
     ~TestEnvironment();
     TestEnvironment(const TestEnvironment&) = delete;
     TestEnvironment& operator=(const TestEnvironment&) = delete;
+
+    // The device the next window is made for; the destructor puts the real one back.
+    void setDeviceProfile(DeviceProfile profile);
 
     // Before the application object exists, for tests that open web pages.
     static void prepareWebEngine();
@@ -71,6 +76,11 @@ void dismissBanner();
 QString focusedName();
 // Replaces the field's text by typing, so every key passes the screen's filter.
 void retype(QLineEdit* field, const QString& text);
+// On the login screen: types the address, taps Send OTP and waits for the OTP row; false when
+// it never shows.
+bool requestOtp(LoginViewController* login, const QString& address);
+// On the login screen: types the OTP and taps Login.
+void enterOtp(LoginViewController* login, const QString& otp);
 // Opens the string picker with the button, turns its wheel to the row and taps Done.
 bool pickRow(QPushButton* button, int row);
 } // namespace ScreenTest
