@@ -85,6 +85,8 @@ LoginViewController::LoginViewController(QWidget* parent)
       m_otp(new OTPComponent(&OTPComponent::maskReplyAddress, QString(), kCountdownSeconds, this))
 {
     setObjectName(QStringLiteral("LoginViewController"));
+    m_loginWebserviceModel->setObjectName(QStringLiteral("loginWebserviceModel"));
+    m_otp->setObjectName(QStringLiteral("otp"));
     connect(m_otp, &OTPComponent::countdownChanged, this, &LoginViewController::showCountdown);
     connect(m_otp, &OTPComponent::countdownFinished, this, &LoginViewController::countdownFinished);
 }
@@ -495,16 +497,6 @@ void LoginViewController::btnSendOTPTapped()
                     viewOTPSent->show();
                     lblOTPSent->setText(sent->sentText);
                 });
-}
-
-QTimer* LoginViewController::timer() const
-{
-    return m_otp->timer();
-}
-
-int LoginViewController::totalSecond() const
-{
-    return m_otp->secondsLeft();
 }
 
 void LoginViewController::showCountdown(int secondsLeft)

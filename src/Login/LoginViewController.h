@@ -37,38 +37,6 @@ public:
 
     static constexpr int kCountdownSeconds = 120;
 
-    // Outlets, named as the widgets' object names.
-    QScrollArea* scrlViewMain = nullptr;
-    QWidget* viewScrlViewMain = nullptr;
-    GradientView* viewTopLogo = nullptr;
-    QWidget* viewShadow = nullptr;
-    QWidget* viewUser = nullptr;
-    QWidget* viewSendOTP = nullptr;
-    QWidget* viewOTP = nullptr;
-    QWidget* viewOTPSent = nullptr;
-    QWidget* viewLogin = nullptr;
-    QLabel* imgViewLogo = nullptr;
-    QLabel* imgViewEmblem = nullptr;
-    QLabel* imgViewUser = nullptr;
-    RaisePlaceholder* tfMobileNo = nullptr;
-    RaisePlaceholder* tfOTP = nullptr;
-    QList<QWidget*> viewSeparators;
-    LocalizedLabel* lblUser = nullptr;
-    LocalizedLabel* lblSendOTP = nullptr;
-    LocalizedLabel* lblOTPSent = nullptr;
-    QLabel* lblTimer = nullptr;
-    QPushButton* btnUser = nullptr;
-    QPushButton* btnSendOTP = nullptr;
-    LocalizedButton* btnLogin = nullptr;
-    LocalizedButton* btnSkip = nullptr;
-    QList<QWidget*> titlesFontCollection;
-    QList<QWidget*> valueFontCollection;
-
-    LoginWebserviceModel* loginWebserviceModel() const { return m_loginWebserviceModel; }
-    OTPComponent* otp() const { return m_otp; }
-    QTimer* timer() const;
-    int totalSecond() const;
-
     bool isEmailMobileEntered();
     bool isValidEmail();
     bool isValidMobile();
@@ -95,6 +63,33 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QScrollArea* scrlViewMain = nullptr;
+    QWidget* viewScrlViewMain = nullptr;
+    GradientView* viewTopLogo = nullptr;
+    QWidget* viewShadow = nullptr;
+    QWidget* viewUser = nullptr;
+    QWidget* viewSendOTP = nullptr;
+    QWidget* viewOTP = nullptr;
+    QWidget* viewOTPSent = nullptr;
+    QWidget* viewLogin = nullptr;
+    QLabel* imgViewLogo = nullptr;
+    QLabel* imgViewEmblem = nullptr;
+    QLabel* imgViewUser = nullptr;
+    RaisePlaceholder* tfMobileNo = nullptr;
+    RaisePlaceholder* tfOTP = nullptr;
+    QList<QWidget*> viewSeparators;
+    LocalizedLabel* lblUser = nullptr;
+    LocalizedLabel* lblSendOTP = nullptr;
+    LocalizedLabel* lblOTPSent = nullptr;
+    QLabel* lblTimer = nullptr;
+    QPushButton* btnUser = nullptr;
+    QPushButton* btnSendOTP = nullptr;
+    LocalizedButton* btnLogin = nullptr;
+    LocalizedButton* btnSkip = nullptr;
+    QList<QWidget*> titlesFontCollection;
+    QList<QWidget*> valueFontCollection;
+
     void buildHeader();
     void buildCard();
     QWidget* buildMobileRow();

@@ -35,7 +35,33 @@ public:
     // The three genders as {"value": display name, "id": wire text}.
     static QVariantList genderList();
 
-    // Outlets, named as the widgets' object names.
+    QList<DropDownModel> genderModelData;
+    ProfileWebServicesModel* profileWebServicesModel() const { return m_profileWebServicesModel; }
+    LoginWebserviceModel* loginWebserviceModel() const { return m_loginWebserviceModel; }
+
+    bool isFirstNameValid();
+    bool isLastNameValid();
+    bool isMobileValid();
+    bool isEmailValid();
+    bool isGenderSelected();
+    void fillFromStoredUser();
+    void showGenderPicker();
+    // The picker's confirmation: the row and the value picked.
+    void genderPicked(int row, const QString& value);
+
+    bool textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
+                                            const QString& replacementString) override;
+
+signals:
+    // Asks the screen hosting the profile as a tab to go back to its home tab.
+    void homeTabRequested();
+
+public slots:
+    void btnGenderTapped();
+    void btnSaveTapped();
+
+private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
     QWidget* viewMain = nullptr;
     QWidget* viewContentScrollView = nullptr;
     QScrollArea* scrlView = nullptr;
@@ -63,32 +89,6 @@ public:
     QList<QLabel*> lblValues;
     QList<RaisePlaceholder*> tfValues;
 
-    QList<DropDownModel> genderModelData;
-    ProfileWebServicesModel* profileWebServicesModel() const { return m_profileWebServicesModel; }
-    LoginWebserviceModel* loginWebserviceModel() const { return m_loginWebserviceModel; }
-
-    bool isFirstNameValid();
-    bool isLastNameValid();
-    bool isMobileValid();
-    bool isEmailValid();
-    bool isGenderSelected();
-    void fillFromStoredUser();
-    void showGenderPicker();
-    // The picker's confirmation: the row and the value picked.
-    void genderPicked(int row, const QString& value);
-
-    bool textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
-                                            const QString& replacementString) override;
-
-signals:
-    // Asks the screen hosting the profile as a tab to go back to its home tab.
-    void homeTabRequested();
-
-public slots:
-    void btnGenderTapped();
-    void btnSaveTapped();
-
-private:
     QWidget* buildCard();
     QWidget* makeRow(QWidget* parent, LocalizedLabel*& caption, const QString& key, const QString& captionName,
                      bool required);

@@ -4,12 +4,9 @@
 #include "Home/DashboardTabViewController.h"
 #include "Login/LoginViewController.h"
 #include "UI/CustomActivityIndicator.h"
-#include "UI/LocalizedButton.h"
-#include "UI/RaisePlaceholder.h"
 #include "support/DevServiceFixture.h"
 #include "support/HeldKeyring.h"
 
-#include <QPushButton>
 #include <QtTest>
 
 using namespace ScreenTest;
@@ -67,12 +64,8 @@ private slots:
         LoginViewController* login = loginScreen();
         QTRY_VERIFY(login && login->isVisible());
         const QString address = QStringLiteral("locked.keyring@example.org");
-        login->tfMobileNo->setFocus();
-        QTest::keyClicks(login->tfMobileNo, address);
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
-        QTRY_VERIFY(login->viewOTP->isVisible());
-        QTest::keyClicks(login->tfOTP, service->lastOtp(address));
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QVERIFY(requestOtp(login, address));
+        enterOtp(login, service->lastOtp(address));
 
         QTRY_VERIFY(dashboard());
         QTRY_VERIFY(dashboard()->isVisible());
@@ -178,12 +171,8 @@ private slots:
         QCOMPARE(loginLogoutPosts, 1);
 
         LoginViewController* login = loginScreen();
-        login->tfMobileNo->setFocus();
-        QTest::keyClicks(login->tfMobileNo, address);
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
-        QTRY_VERIFY(login->viewOTP->isVisible());
-        QTest::keyClicks(login->tfOTP, service->lastOtp(address));
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QVERIFY(requestOtp(login, address));
+        enterOtp(login, service->lastOtp(address));
         QTRY_VERIFY(dashboard());
         HeldKeyring::answerAll(*keyring, CredentialKeyring::Answer::stored);
         QVERIFY(!UserModel::loadUserDetail().token.isEmpty());

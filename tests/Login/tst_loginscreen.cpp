@@ -4,6 +4,7 @@
 #include "Base/Log.h"
 #include "Base/NotificationCenter.h"
 #include "Home/DashboardTabViewController.h"
+#include "Login/Core/OTPComponent.h"
 #include "Login/LoginViewController.h"
 #include "Network/WShandler.h"
 #include "Platform/KeyboardManager.h"
@@ -44,28 +45,38 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(login->window()));
     }
 
-    bool idle() const { return !CustomActivityIndicator::shared().isUserInteractionBlocked(login->tfMobileNo); }
+    // The screen's parts, by object name.
+    RaisePlaceholder* addressField() const { return child<RaisePlaceholder>(login, "tfMobileNo"); }
+    RaisePlaceholder* otpField() const { return child<RaisePlaceholder>(login, "tfOTP"); }
+    QPushButton* sendButton() const { return child<QPushButton>(login, "btnSendOTP"); }
+    QPushButton* loginButton() const { return child<QPushButton>(login, "btnLogin"); }
+    QWidget* otpRow() const { return child<QWidget>(login, "viewOTP"); }
+    QLabel* timerLabel() const { return child<QLabel>(login, "lblTimer"); }
+    QLabel* sendCaption() const { return child<QLabel>(login, "lblSendOTP"); }
+    QTimer* countdown() const { return child<QTimer>(login, "timer"); }
+
+    bool idle() const { return !CustomActivityIndicator::shared().isUserInteractionBlocked(addressField()); }
 
     void typeAddress(const QString& address)
     {
-        login->tfMobileNo->setFocus();
-        QTest::keyClicks(login->tfMobileNo, address);
-        QCOMPARE(login->tfMobileNo->text(), address);
+        addressField()->setFocus();
+        QTest::keyClicks(addressField(), address);
+        QCOMPARE(addressField()->text(), address);
     }
 
     // Types the address and asks for an OTP; waits for the OTP area.
     void sendOtpTo(const QString& address)
     {
         typeAddress(address);
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(sendButton(), Qt::LeftButton);
         QTRY_VERIFY(idle());
-        QTRY_VERIFY2(login->viewOTP->isVisible(), qPrintable(lastBanner()));
+        QTRY_VERIFY2(otpRow()->isVisible(), qPrintable(lastBanner()));
     }
 
     void logIn(const QString& otp)
     {
-        QTest::keyClicks(login->tfOTP, otp);
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QTest::keyClicks(otpField(), otp);
+        QTest::mouseClick(loginButton(), Qt::LeftButton);
         QTRY_VERIFY(idle());
     }
 
@@ -102,17 +113,17 @@ private slots:
     {
         start();
         QVERIFY(navigation()->isNavigationBarHidden());
-        QVERIFY(login->btnSendOTP->isEnabled());
-        QCOMPARE(login->lblSendOTP->text(), QString("Send OTP"));
-        QVERIFY(!login->btnLogin->isEnabled());
-        QVERIFY(qAbs(static_cast<GradientView*>(login->viewLogin)->colors().value(0).alphaF() - 0.5f) < 0.01f);
-        QVERIFY(!login->viewOTP->isVisible());
-        QVERIFY(!login->viewOTPSent->isVisible());
-        QVERIFY(!login->btnSkip->isVisible());
-        QCOMPARE(login->lblTimer->text(), QString("Timer (00:00)"));
-        QVERIFY(login->btnUser->isChecked());
-        QCOMPARE(login->tfMobileNo->placeholder().value_or(QString()), QString("Email Id/Mobile No. *"));
-        QCOMPARE(login->tfOTP->echoMode(), QLineEdit::Password);
+        QVERIFY(sendButton()->isEnabled());
+        QCOMPARE(sendCaption()->text(), QString("Send OTP"));
+        QVERIFY(!loginButton()->isEnabled());
+        QVERIFY(qAbs(child<GradientView>(login, "viewLogin")->colors().value(0).alphaF() - 0.5f) < 0.01f);
+        QVERIFY(!otpRow()->isVisible());
+        QVERIFY(!child<QWidget>(login, "viewOTPSent")->isVisible());
+        QVERIFY(!child<LocalizedButton>(login, "btnSkip")->isVisible());
+        QCOMPARE(timerLabel()->text(), QString("Timer (00:00)"));
+        QVERIFY(child<QPushButton>(login, "btnUser")->isChecked());
+        QCOMPARE(addressField()->placeholder().value_or(QString()), QString("Email Id/Mobile No. *"));
+        QCOMPARE(otpField()->echoMode(), QLineEdit::Password);
     }
 
     void fullLogin_data()
@@ -134,12 +145,14 @@ private slots:
         QCOMPARE(service->decryptedField("send-otp", "emailormobile"), address);
         QCOMPARE(service->plainField("send-otp", "isresend"), QString("true"));
         QCOMPARE(service->plainField("send-otp", "usertye"), QString("citizens"));
-        QVERIFY(login->lblOTPSent->text().endsWith(QStringLiteral("Email Id/Mobile No ") + masked));
-        QVERIFY(!login->lblOTPSent->text().contains(address));
-        QCOMPARE(login->lblSendOTP->text(), QString("Resend OTP"));
-        QVERIFY(!login->btnSendOTP->isEnabled());
-        QVERIFY(login->btnLogin->isEnabled());
-        QCOMPARE(login->lblTimer->text(), QString("02:00"));
+        QVERIFY(child<LocalizedLabel>(login, "lblOTPSent")
+                    ->text()
+                    .endsWith(QStringLiteral("Email Id/Mobile No ") + masked));
+        QVERIFY(!child<LocalizedLabel>(login, "lblOTPSent")->text().contains(address));
+        QCOMPARE(sendCaption()->text(), QString("Resend OTP"));
+        QVERIFY(!sendButton()->isEnabled());
+        QVERIFY(loginButton()->isEnabled());
+        QCOMPARE(timerLabel()->text(), QString("02:00"));
 
         const QString otp = service->lastOtp(address);
         QCOMPARE(otp.size(), 6);
@@ -156,10 +169,10 @@ private slots:
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
         QCOMPARE(loginLogoutPosts, 1);
         // Left clean for when logout comes back here.
-        QVERIFY(login->tfMobileNo->text().isEmpty());
-        QVERIFY(login->tfOTP->text().isEmpty());
-        QVERIFY(!login->viewOTP->isVisibleTo(login));
-        QVERIFY(!login->timer()->isActive());
+        QVERIFY(addressField()->text().isEmpty());
+        QVERIFY(otpField()->text().isEmpty());
+        QVERIFY(!otpRow()->isVisibleTo(login));
+        QVERIFY(!countdown()->isActive());
         // Nothing secret reached the log on the way.
         for (const QString& line : std::as_const(logLines)) {
             QVERIFY2(!line.contains(otp) && !line.contains(stored.token) && !line.contains(address), qPrintable(line));
@@ -198,14 +211,14 @@ private slots:
         start();
         if (otp.isNull()) {
             typeAddress(address);
-            login->tfOTP->setFocus();
-            QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+            otpField()->setFocus();
+            QTest::mouseClick(sendButton(), Qt::LeftButton);
             QCOMPARE(service->requestCount("send-otp"), 0);
         } else {
             sendOtpTo(address);
-            QTest::keyClicks(login->tfOTP, otp);
-            login->tfMobileNo->setFocus();
-            QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+            QTest::keyClicks(otpField(), otp);
+            addressField()->setFocus();
+            QTest::mouseClick(loginButton(), Qt::LeftButton);
             QCOMPARE(service->requestCount("verify-otp"), 0);
         }
         QCOMPARE(lastBanner(), message);
@@ -235,8 +248,8 @@ private slots:
 
         QTRY_COMPARE(lastBanner(), message);
         QCOMPARE(navigation()->topViewController(), login.data());
-        QVERIFY(login->viewOTP->isVisible());
-        QVERIFY(login->btnLogin->isEnabled());
+        QVERIFY(otpRow()->isVisible());
+        QVERIFY(loginButton()->isEnabled());
         QVERIFY(!UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
         QCOMPARE(UserModel::loadUserDetail().id, QString());
         QCOMPARE(loginLogoutPosts, 0);
@@ -247,12 +260,12 @@ private slots:
         start();
         service->fail("send-otp", devservice::FailureKind::Status, 500, "Service unavailable");
         typeAddress(QStringLiteral("asha@example.org"));
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(sendButton(), Qt::LeftButton);
         QTRY_VERIFY(idle());
         QTRY_COMPARE(lastBanner(), QString("Service unavailable"));
-        QVERIFY(!login->viewOTP->isVisibleTo(login));
-        QVERIFY(login->btnSendOTP->isEnabled());
-        QCOMPARE(login->lblSendOTP->text(), QString("Send OTP"));
+        QVERIFY(!otpRow()->isVisibleTo(login));
+        QVERIFY(sendButton()->isEnabled());
+        QCOMPARE(sendCaption()->text(), QString("Send OTP"));
     }
 
     void networkDownSendsNothing()
@@ -260,20 +273,20 @@ private slots:
         start();
         Reachability::setOverride(false);
         typeAddress(QStringLiteral("asha@example.org"));
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(sendButton(), Qt::LeftButton);
         QCOMPARE(lastBanner(), QString("Internet Issue"));
         QVERIFY(idle());
-        QCOMPARE(login->loginWebserviceModel()->email, QString("asha@example.org"));
+        QCOMPARE(child<LoginWebserviceModel>(login, "loginWebserviceModel")->email, QString("asha@example.org"));
 
         Reachability::setOverride(std::nullopt);
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
-        QTRY_VERIFY(login->viewOTP->isVisible());
+        QTest::mouseClick(sendButton(), Qt::LeftButton);
+        QTRY_VERIFY(otpRow()->isVisible());
         Reachability::setOverride(false);
         BannerPresenter::clearHistory();
-        QTest::keyClicks(login->tfOTP, QStringLiteral("123456"));
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QTest::keyClicks(otpField(), QStringLiteral("123456"));
+        QTest::mouseClick(loginButton(), Qt::LeftButton);
         QCOMPARE(lastBanner(), QString("Internet Issue"));
-        QCOMPARE(login->loginWebserviceModel()->otp, QString("123456"));
+        QCOMPARE(child<LoginWebserviceModel>(login, "loginWebserviceModel")->otp, QString("123456"));
         QCOMPARE(service->requestCount("verify-otp"), 0);
         QCOMPARE(service->requestCount("send-otp"), 1);
     }
@@ -283,53 +296,53 @@ private slots:
         const QString address = QStringLiteral("asha@example.org");
         start();
         sendOtpTo(address);
-        QVERIFY(login->timer()->isActive());
-        QCOMPARE(login->timer()->interval(), 1000);
-        QCOMPARE(static_cast<GradientView*>(login->viewSendOTP)->colors().value(0), UIColor::customSubtitle());
+        QVERIFY(countdown()->isActive());
+        QCOMPARE(countdown()->interval(), 1000);
+        QCOMPARE(child<GradientView>(login, "viewSendOTP")->colors().value(0), UIColor::customSubtitle());
 
         // The ticks are driven by hand: no waiting on the real timer.
         login->timerCalled();
-        QCOMPARE(login->lblTimer->text(), QString("01:59"));
+        QCOMPARE(timerLabel()->text(), QString("01:59"));
         for (int i = 0; i < 119; ++i)
             login->timerCalled();
-        QCOMPARE(login->lblTimer->text(), QString("00:00"));
-        QVERIFY(!login->btnSendOTP->isEnabled());
+        QCOMPARE(timerLabel()->text(), QString("00:00"));
+        QVERIFY(!sendButton()->isEnabled());
 
         login->timerCalled();
-        QCOMPARE(login->lblTimer->text(), QString());
-        QVERIFY(login->btnSendOTP->isEnabled());
-        QVERIFY(!login->timer()->isActive());
-        QCOMPARE(login->totalSecond(), 120);
-        QCOMPARE(static_cast<GradientView*>(login->viewSendOTP)->colors().value(0), UIColor::customLoginBlue());
-        QCOMPARE(login->lblSendOTP->text(), QString("Resend OTP"));
-        QVERIFY(login->viewOTP->isVisible());
+        QCOMPARE(timerLabel()->text(), QString());
+        QVERIFY(sendButton()->isEnabled());
+        QVERIFY(!countdown()->isActive());
+        QCOMPARE(child<OTPComponent>(login, "otp")->secondsLeft(), 120);
+        QCOMPARE(child<GradientView>(login, "viewSendOTP")->colors().value(0), UIColor::customLoginBlue());
+        QCOMPARE(sendCaption()->text(), QString("Resend OTP"));
+        QVERIFY(otpRow()->isVisible());
 
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(sendButton(), Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("send-otp"), 2);
         QTRY_VERIFY(idle());
         QCOMPARE(service->plainField("send-otp", "isresend"), QString("false"));
-        QCOMPARE(login->lblTimer->text(), QString("02:00"));
-        QVERIFY(login->timer()->isActive());
+        QCOMPARE(timerLabel()->text(), QString("02:00"));
+        QVERIFY(countdown()->isActive());
     }
 
     void editingAddressUndoesOtp()
     {
         start();
         sendOtpTo(QStringLiteral("asha@example.org"));
-        QTest::keyClicks(login->tfOTP, QStringLiteral("12a34 5678"));
-        QCOMPARE(login->tfOTP->text(), QString("123456"));
+        QTest::keyClicks(otpField(), QStringLiteral("12a34 5678"));
+        QCOMPARE(otpField()->text(), QString("123456"));
 
-        login->tfMobileNo->setFocus();
-        QTest::keyClick(login->tfMobileNo, Qt::Key_Space);
-        QCOMPARE(login->tfMobileNo->text(), QString("asha@example.org"));
-        QVERIFY(!login->viewOTP->isVisible());
-        QVERIFY(!login->viewOTPSent->isVisible());
-        QVERIFY(login->tfOTP->text().isEmpty());
-        QVERIFY(!login->btnLogin->isEnabled());
-        QCOMPARE(login->lblSendOTP->text(), QString("Send OTP"));
-        QVERIFY(!login->timer()->isActive());
+        addressField()->setFocus();
+        QTest::keyClick(addressField(), Qt::Key_Space);
+        QCOMPARE(addressField()->text(), QString("asha@example.org"));
+        QVERIFY(!otpRow()->isVisible());
+        QVERIFY(!child<QWidget>(login, "viewOTPSent")->isVisible());
+        QVERIFY(otpField()->text().isEmpty());
+        QVERIFY(!loginButton()->isEnabled());
+        QCOMPARE(sendCaption()->text(), QString("Send OTP"));
+        QVERIFY(!countdown()->isActive());
 
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(sendButton(), Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("send-otp"), 2);
         QCOMPARE(service->plainField("send-otp", "isresend"), QString("true"));
     }
@@ -340,7 +353,7 @@ private slots:
         using Mode = KeyboardManager::PreviousNextDisplayMode;
         KeyboardManager::shared().endEditing();
         QCOMPARE(KeyboardManager::shared().previousNextDisplayMode(), Mode::alwaysShow);
-        login->tfMobileNo->setFocus();
+        addressField()->setFocus();
         QTRY_COMPARE(KeyboardManager::shared().previousNextDisplayMode(), Mode::alwaysHide);
         KeyboardManager::shared().endEditing();
         QTRY_COMPARE(KeyboardManager::shared().previousNextDisplayMode(), Mode::defaultMode);
@@ -389,7 +402,7 @@ private slots:
         QObject watcher;
         connect(WShandler::shared().networkAccessManager(), &QNetworkAccessManager::finished, &watcher,
                 [&finished](QNetworkReply* reply) { finished += reply->url().path().endsWith("send-otp"); });
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(sendButton(), Qt::LeftButton);
         app.reset();
         QVERIFY(!login);
         // The reply arrives after the screen is gone and finds no one to tell.
@@ -403,7 +416,7 @@ private slots:
     {
         start();
         sendOtpTo(QStringLiteral("asha@example.org"));
-        QPointer<QTimer> timer = login->timer();
+        QPointer<QTimer> timer = countdown();
         QVERIFY(timer && timer->isActive());
         app.reset();
         QVERIFY(!login);

@@ -68,24 +68,24 @@ private slots:
         QTRY_VERIFY(login->isVisible());
         save(QStringLiteral("login"));
 
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(login, "btnSendOTP"), Qt::LeftButton);
         QTRY_VERIFY(DropDownBanner::current());
         save(QStringLiteral("login_banner"));
         dismissBanner();
 
-        login->tfMobileNo->setFocus();
-        QTest::keyClicks(login->tfMobileNo, QStringLiteral("asha.rao@example.org"));
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
-        QTRY_VERIFY(login->viewOTP->isVisible());
+        child<RaisePlaceholder>(login, "tfMobileNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfMobileNo"), QStringLiteral("asha.rao@example.org"));
+        QTest::mouseClick(child<QPushButton>(login, "btnSendOTP"), Qt::LeftButton);
+        QTRY_VERIFY(child<QWidget>(login, "viewOTP")->isVisible());
         QTRY_VERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(login));
-        login->tfOTP->setFocus();
-        QTest::keyClicks(login->tfOTP, QStringLiteral("1234"));
+        child<RaisePlaceholder>(login, "tfOTP")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfOTP"), QStringLiteral("1234"));
         save(QStringLiteral("login_otp_sent"));
 
         const QString otp = service->lastOtp(QStringLiteral("asha.rao@example.org"));
-        login->tfOTP->clear();
-        QTest::keyClicks(login->tfOTP, otp);
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        child<RaisePlaceholder>(login, "tfOTP")->clear();
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfOTP"), otp);
+        QTest::mouseClick(child<LocalizedButton>(login, "btnLogin"), Qt::LeftButton);
         QTRY_VERIFY(dynamic_cast<DashboardTabViewController*>(navigation()->topViewController()));
         auto* dashboard = dynamic_cast<DashboardTabViewController*>(navigation()->topViewController());
         QTRY_VERIFY(dashboard->tabVC);
@@ -96,10 +96,10 @@ private slots:
         QTRY_VERIFY(profileScreen->isVisible());
         save(QStringLiteral("profile_incomplete"));
 
-        QTest::keyClicks(profileScreen->tfFirstName, QStringLiteral("Asha"));
-        QTest::keyClicks(profileScreen->tfLastName, QStringLiteral("Rao"));
-        QTest::keyClicks(profileScreen->tfMobile, QStringLiteral("9876543210"));
-        profileScreen->btnSave->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(profileScreen, "tfFirstName"), QStringLiteral("Asha"));
+        QTest::keyClicks(child<RaisePlaceholder>(profileScreen, "tfLastName"), QStringLiteral("Rao"));
+        QTest::keyClicks(child<RaisePlaceholder>(profileScreen, "tfMobile"), QStringLiteral("9876543210"));
+        child<LocalizedButton>(profileScreen, "btnSave")->setFocus();
         save(QStringLiteral("profile"));
     }
 };

@@ -51,16 +51,19 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(profile->window()));
     }
 
-    bool idle() const { return !CustomActivityIndicator::shared().isUserInteractionBlocked(profile->btnSave); }
+    bool idle() const
+    {
+        return !CustomActivityIndicator::shared().isUserInteractionBlocked(child<LocalizedButton>(profile, "btnSave"));
+    }
 
     // Opens the gender picker, turns the wheel to the row and taps Done.
     void pickGender(int row)
     {
         StringPickerViewController& picker = StringPickerViewController::shared();
-        QTest::mouseClick(profile->btnGender, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(profile, "btnGender"), Qt::LeftButton);
         QTRY_VERIFY(picker.vc() && picker.btnDone() && picker.btnDone()->isVisible());
         QCOMPARE(picker.arrSource().value(0).size(), 4);
-        QCOMPARE(picker.initialSelection().toString(), profile->lblValueGender->text());
+        QCOMPARE(picker.initialSelection().toString(), child<QLabel>(profile, "lblValueGender")->text());
         picker.pickerView()->selectRow(row, 0, false);
         picker.pickerViewDidSelect(row, picker.arrSource().value(0).value(row));
         QTest::mouseClick(picker.btnDone(), Qt::LeftButton);
@@ -103,12 +106,12 @@ private slots:
     void formShowsStoredUser()
     {
         openProfileTab();
-        QCOMPARE(profile->tfFirstName->text(), QString("Asha"));
-        QCOMPARE(profile->tfMiddleName->text(), QString("K"));
-        QCOMPARE(profile->tfLastName->text(), QString("Rao"));
-        QCOMPARE(profile->tfMobile->text(), QString("9812345678"));
-        QCOMPARE(profile->tfEmail->text(), QString("asha.rao@example.org"));
-        QCOMPARE(profile->lblValueGender->text(), QString("Female"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfFirstName")->text(), QString("Asha"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfMiddleName")->text(), QString("K"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfLastName")->text(), QString("Rao"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfMobile")->text(), QString("9812345678"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfEmail")->text(), QString("asha.rao@example.org"));
+        QCOMPARE(child<QLabel>(profile, "lblValueGender")->text(), QString("Female"));
         QCOMPARE(dashboard->viewHeader->lblHeaderTitle->text(), QString("Profile"));
         QCOMPARE(profile->genderModelData.size(), 4);
         QCOMPARE(profile->genderModelData.first().title, QString("Select"));
@@ -121,11 +124,11 @@ private slots:
         clearState();
         logInAs(QStringLiteral("9876500001"), {});
         openProfileTab();
-        QCOMPARE(profile->tfMobile->text(), QString("9876500001"));
-        QVERIFY(profile->tfFirstName->text().isEmpty());
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfMobile")->text(), QString("9876500001"));
+        QVERIFY(child<RaisePlaceholder>(profile, "tfFirstName")->text().isEmpty());
         // A user without a gender reads as male.
-        QCOMPARE(profile->lblValueGender->text(), QString("Male"));
-        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        QCOMPARE(child<QLabel>(profile, "lblValueGender")->text(), QString("Male"));
+        QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
         QCOMPARE(lastBanner(), QString("Enter First Name"));
         QCOMPARE(service->requestCount("edit-profile"), 0);
     }
@@ -134,11 +137,11 @@ private slots:
     {
         openProfileTab();
         const QString token = UserModel::loadUserDetail().token;
-        retype(profile->tfFirstName, QStringLiteral("Ashwini  "));
-        retype(profile->tfEmail, QStringLiteral("ashwini@example.org"));
+        retype(child<RaisePlaceholder>(profile, "tfFirstName"), QStringLiteral("Ashwini  "));
+        retype(child<RaisePlaceholder>(profile, "tfEmail"), QStringLiteral("ashwini@example.org"));
         pickGender(3);
-        QCOMPARE(profile->lblValueGender->text(), QString("Transgender"));
-        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        QCOMPARE(child<QLabel>(profile, "lblValueGender")->text(), QString("Transgender"));
+        QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
 
         QTRY_COMPARE(lastBanner(), QString("Profile updated successfully"));
         QTRY_COMPARE(profileUpdatedPosts, 1);
@@ -171,22 +174,22 @@ private slots:
         openProfileTab();
         const QString other = QStringLiteral("other@example.org");
         service->createUser(other);
-        retype(profile->tfEmail, other);
-        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        retype(child<RaisePlaceholder>(profile, "tfEmail"), other);
+        QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
         QTRY_COMPARE(lastBanner(), QString("This Email Id is already registered with another account"));
         QTRY_VERIFY(idle());
         QCOMPARE(service->requestCount("get-user-detail"), 0);
         QCOMPARE(UserModel::loadUserDetail().email, QString("asha.rao@example.org"));
         QCOMPARE(profileUpdatedPosts, 0);
         QVERIFY(profile->isVisible());
-        QCOMPARE(profile->tfEmail->text(), other);
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfEmail")->text(), other);
     }
 
     void networkDownSendsNothing()
     {
         openProfileTab();
         Reachability::setOverride(false);
-        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
         QCOMPARE(lastBanner(), QString("Internet Issue"));
         QVERIFY(idle());
         QCOMPARE(service->requestCount("edit-profile"), 0);
@@ -240,9 +243,9 @@ private slots:
             pickGender(0);
         } else {
             retype(profile->findChild<QLineEdit*>(field), text);
-            profile->btnSave->setFocus();
+            child<LocalizedButton>(profile, "btnSave")->setFocus();
         }
-        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
         QCOMPARE(lastBanner(), message);
         QCOMPARE(BannerPresenter::history().size(), 1);
         if (focused)
@@ -253,18 +256,18 @@ private slots:
     void typingFilters()
     {
         openProfileTab();
-        retype(profile->tfFirstName, QStringLiteral("As1ha 2"));
-        QCOMPARE(profile->tfFirstName->text(), QString("Asha "));
-        retype(profile->tfMobile, QStringLiteral("598x76543210123"));
-        QCOMPARE(profile->tfMobile->text(), QString("9876543210"));
-        profile->tfMobile->setCursorPosition(1);
-        QTest::keyClick(profile->tfMobile, Qt::Key_Backspace);
+        retype(child<RaisePlaceholder>(profile, "tfFirstName"), QStringLiteral("As1ha 2"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfFirstName")->text(), QString("Asha "));
+        retype(child<RaisePlaceholder>(profile, "tfMobile"), QStringLiteral("598x76543210123"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfMobile")->text(), QString("9876543210"));
+        child<RaisePlaceholder>(profile, "tfMobile")->setCursorPosition(1);
+        QTest::keyClick(child<RaisePlaceholder>(profile, "tfMobile"), Qt::Key_Backspace);
         // "876543210" still begins with 8, so the deletion is taken.
-        QCOMPARE(profile->tfMobile->text(), QString("876543210"));
-        retype(profile->tfMobile, QStringLiteral("9512"));
-        profile->tfMobile->setCursorPosition(1);
-        QTest::keyClick(profile->tfMobile, Qt::Key_Backspace);
-        QCOMPARE(profile->tfMobile->text(), QString("9512"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfMobile")->text(), QString("876543210"));
+        retype(child<RaisePlaceholder>(profile, "tfMobile"), QStringLiteral("9512"));
+        child<RaisePlaceholder>(profile, "tfMobile")->setCursorPosition(1);
+        QTest::keyClick(child<RaisePlaceholder>(profile, "tfMobile"), Qt::Key_Backspace);
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfMobile")->text(), QString("9512"));
     }
 };
 

@@ -93,20 +93,20 @@ private slots:
         QFETCH(int, fault);
         const Fault how = faults().at(fault);
         LoginViewController* login = openLogin();
-        login->tfMobileNo->setFocus();
-        QTest::keyClicks(login->tfMobileNo, address);
+        child<RaisePlaceholder>(login, "tfMobileNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfMobileNo"), address);
         service->setFailure(QStringLiteral("send-otp"), how.failure);
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(login, "btnSendOTP"), Qt::LeftButton);
 
         QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
-        QTRY_VERIFY(usable(login->btnSendOTP));
-        QCOMPARE(login->tfMobileNo->text(), address);
-        QVERIFY(!login->viewOTP->isVisible());
+        QTRY_VERIFY(usable(child<QPushButton>(login, "btnSendOTP")));
+        QCOMPARE(child<RaisePlaceholder>(login, "tfMobileNo")->text(), address);
+        QVERIFY(!child<QWidget>(login, "viewOTP")->isVisible());
 
         service->clearFailures();
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
-        QTRY_VERIFY(login->viewOTP->isVisible());
-        QCOMPARE(login->tfMobileNo->text(), address);
+        QTest::mouseClick(child<QPushButton>(login, "btnSendOTP"), Qt::LeftButton);
+        QTRY_VERIFY(child<QWidget>(login, "viewOTP")->isVisible());
+        QCOMPARE(child<RaisePlaceholder>(login, "tfMobileNo")->text(), address);
     }
 
     void verifyOtp_data() { addFaultColumns(); }
@@ -115,25 +115,25 @@ private slots:
         QFETCH(int, fault);
         const Fault how = faults().at(fault);
         LoginViewController* login = openLogin();
-        login->tfMobileNo->setFocus();
-        QTest::keyClicks(login->tfMobileNo, address);
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
-        QTRY_VERIFY(login->viewOTP->isVisible());
+        child<RaisePlaceholder>(login, "tfMobileNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfMobileNo"), address);
+        QTest::mouseClick(child<QPushButton>(login, "btnSendOTP"), Qt::LeftButton);
+        QTRY_VERIFY(child<QWidget>(login, "viewOTP")->isVisible());
         const QString otp = service->lastOtp(address);
-        QTest::keyClicks(login->tfOTP, otp);
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfOTP"), otp);
         service->setFailure(QStringLiteral("verify-otp"), how.failure);
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(login, "btnLogin"), Qt::LeftButton);
 
         QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
-        QTRY_VERIFY(usable(login->btnLogin));
-        QCOMPARE(login->tfMobileNo->text(), address);
-        QCOMPARE(login->tfOTP->text(), otp);
+        QTRY_VERIFY(usable(child<LocalizedButton>(login, "btnLogin")));
+        QCOMPARE(child<RaisePlaceholder>(login, "tfMobileNo")->text(), address);
+        QCOMPARE(child<RaisePlaceholder>(login, "tfOTP")->text(), otp);
         QVERIFY(!dashboard());
         QVERIFY(!UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
 
         // At once: a delayed attempt is still held by the service meanwhile.
         service->clearFailures();
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(login, "btnLogin"), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(dashboard(), qPrintable(lastBanner()), 15000);
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
     }
@@ -172,24 +172,25 @@ private slots:
                        : -1;
         };
         const auto idle = [list] {
-            return !CustomActivityIndicator::shared().isUserInteractionBlocked(list->tblViewGrievance);
+            return !CustomActivityIndicator::shared().isUserInteractionBlocked(
+                child<QListView>(list, "tblViewGrievance"));
         };
         QTRY_VERIFY(list->isVisible() && rows() == 1 && idle());
 
-        list->tfSearch->setFocus();
-        QTest::keyClicks(list->tfSearch, stored.number);
+        child<QLineEdit>(list, "tfSearch")->setFocus();
+        QTest::keyClicks(child<QLineEdit>(list, "tfSearch"), stored.number);
         service->setFailure(QStringLiteral("get-complaint-list"), how.failure);
         const int before = service->requestCount("get-complaint-list");
-        QTest::mouseClick(list->btnSearch, Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(list, "btnSearch"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
         QTRY_VERIFY(idle());
-        QCOMPARE(list->tfSearch->text(), stored.number);
+        QCOMPARE(child<QLineEdit>(list, "tfSearch")->text(), stored.number);
         // A cut connection is tried once more by the network layer.
         const int failed = service->requestCount("get-complaint-list");
         QVERIFY(failed > before);
 
         service->clearFailures();
-        QTest::mouseClick(list->btnSearch, Qt::LeftButton);
+        QTest::mouseClick(child<QToolButton>(list, "btnSearch"), Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("get-complaint-list"), failed + 1);
         QTRY_VERIFY(rows() == 1 && idle());
         QCOMPARE(list->listData.value(0).grievanceId, stored.number);
@@ -207,21 +208,21 @@ private slots:
         QVERIFY(profile);
         dashboard()->switchToTab(DashboardTabViewController::profileTab);
         QTRY_VERIFY(profile->isVisible());
-        profile->tfFirstName->setFocus();
-        profile->tfFirstName->selectAll();
-        QTest::keyClick(profile->tfFirstName, Qt::Key_Delete);
-        QTest::keyClicks(profile->tfFirstName, QStringLiteral("Meenakshi"));
+        child<RaisePlaceholder>(profile, "tfFirstName")->setFocus();
+        child<RaisePlaceholder>(profile, "tfFirstName")->selectAll();
+        QTest::keyClick(child<RaisePlaceholder>(profile, "tfFirstName"), Qt::Key_Delete);
+        QTest::keyClicks(child<RaisePlaceholder>(profile, "tfFirstName"), QStringLiteral("Meenakshi"));
         service->setFailure(QStringLiteral("edit-profile"), how.failure);
-        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
 
         QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
-        QTRY_VERIFY(usable(profile->btnSave));
+        QTRY_VERIFY(usable(child<LocalizedButton>(profile, "btnSave")));
         QVERIFY(profile->isVisible());
-        QCOMPARE(profile->tfFirstName->text(), QString("Meenakshi"));
+        QCOMPARE(child<RaisePlaceholder>(profile, "tfFirstName")->text(), QString("Meenakshi"));
         QCOMPARE(UserModel::loadUserDetail().firstname, QString("Asha"));
 
         service->clearFailures();
-        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
         QTRY_COMPARE(lastBanner(), QString("Profile updated successfully"));
         QTRY_COMPARE(UserModel::loadUserDetail().firstname, QString("Meenakshi"));
     }

@@ -32,6 +32,7 @@
 #include "UI/LocalizedButton.h"
 #include "UI/RaisePlaceholder.h"
 #include "UI/UICustomNavigationController.h"
+#include "support/ChildLookup.h"
 #include "support/DevServiceFixture.h"
 
 #include <QApplication>
@@ -48,6 +49,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using ScreenTest::child;
 
 using namespace DetailTestData;
 
@@ -164,7 +167,7 @@ private:
         const QList<SideMenuOptionsModel>& options = menu()->menuDataSourceArr;
         for (int i = 0; i < options.size(); ++i) {
             if (options.at(i).id == id) {
-                menu()->sideMenuTblView->selectRow({i, 0});
+                child<TableView>(menu(), "sideMenuTblView")->selectRow({i, 0});
                 return;
             }
         }
@@ -286,24 +289,25 @@ private slots:
         app->didFinishLaunching();
         auto* login = qobject_cast<LoginViewController*>(navigation()->viewControllers().value(0));
         QTRY_VERIFY(login && login->isVisible());
-        login->tfMobileNo->setFocus();
-        QTest::keyClicks(login->tfMobileNo, address);
-        QTest::mouseClick(login->btnSendOTP, Qt::LeftButton);
-        QTRY_VERIFY(login->viewOTP->isVisible());
+        child<RaisePlaceholder>(login, "tfMobileNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfMobileNo"), address);
+        QTest::mouseClick(child<QPushButton>(login, "btnSendOTP"), Qt::LeftButton);
+        QTRY_VERIFY(child<QWidget>(login, "viewOTP")->isVisible());
         const QString otp = service->lastOtp(address);
         QVERIFY(!otp.isEmpty());
         // A mistyped OTP first: the refusal's path must not log what was typed either.
         const QString mistyped = otp == QLatin1String("246813") ? QStringLiteral("135792") : QStringLiteral("246813");
-        QTest::keyClicks(login->tfOTP, mistyped);
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfOTP"), mistyped);
+        QTest::mouseClick(child<LocalizedButton>(login, "btnLogin"), Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("verify-otp"), 1);
         QTRY_VERIFY(BannerPresenter::history().size() == 1);
-        QTRY_VERIFY(login->btnLogin->isEnabled() &&
-                    !CustomActivityIndicator::shared().isUserInteractionBlocked(login->btnLogin));
+        QTRY_VERIFY(
+            child<LocalizedButton>(login, "btnLogin")->isEnabled() &&
+            !CustomActivityIndicator::shared().isUserInteractionBlocked(child<LocalizedButton>(login, "btnLogin")));
         QVERIFY(!dashboard());
-        login->tfOTP->clear();
-        QTest::keyClicks(login->tfOTP, otp);
-        QTest::mouseClick(login->btnLogin, Qt::LeftButton);
+        child<RaisePlaceholder>(login, "tfOTP")->clear();
+        QTest::keyClicks(child<RaisePlaceholder>(login, "tfOTP"), otp);
+        QTest::mouseClick(child<LocalizedButton>(login, "btnLogin"), Qt::LeftButton);
         QTRY_VERIFY(dashboard() && dashboard()->isVisible());
         const QString userId = UserModel::loadUserDetail().id;
         const QString token = UserModel::loadUserDetail().token;
@@ -317,14 +321,15 @@ private slots:
         QVERIFY(profile);
         dashboard()->switchToTab(DashboardTabViewController::profileTab);
         QTRY_VERIFY(profile->isVisible());
-        retype(profile->tfFirstName, identity.at(0).value);
-        retype(profile->tfMiddleName, identity.at(1).value);
-        retype(profile->tfLastName, identity.at(2).value);
-        retype(profile->tfMobile, identity.at(4).value);
-        QTest::mouseClick(profile->btnSave, Qt::LeftButton);
+        retype(child<RaisePlaceholder>(profile, "tfFirstName"), identity.at(0).value);
+        retype(child<RaisePlaceholder>(profile, "tfMiddleName"), identity.at(1).value);
+        retype(child<RaisePlaceholder>(profile, "tfLastName"), identity.at(2).value);
+        retype(child<RaisePlaceholder>(profile, "tfMobile"), identity.at(4).value);
+        QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
         QTRY_COMPARE(lastBanner(), QString("Profile updated successfully"));
         QTRY_COMPARE(UserModel::loadUserDetail().lastname, identity.at(2).value);
-        QTRY_VERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(profile->btnSave));
+        QTRY_VERIFY(
+            !CustomActivityIndicator::shared().isUserInteractionBlocked(child<LocalizedButton>(profile, "btnSave")));
 
         // A stored draft of the user, opened in the wizard and sent with a new document picked
         // from the user's files (the step keeps a private copy of it).
@@ -401,7 +406,8 @@ private slots:
         QTRY_VERIFY(list->isVisible());
         QTRY_VERIFY(list->trackGrievanceListDelegateDataSource &&
                     list->trackGrievanceListDelegateDataSource->numberOfRows() == 1);
-        QTRY_VERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(list->tblViewGrievance));
+        QTRY_VERIFY(
+            !CustomActivityIndicator::shared().isUserInteractionBlocked(child<QListView>(list, "tblViewGrievance")));
         QCOMPARE(service->requestCount("get-complaint-list"), 1);
 
         QList<Needle> secrets{{"token", token}, {"OTP", otp}, {"mistyped OTP", mistyped}};
