@@ -12,6 +12,7 @@
 #include "Home/WebEngineStartup.h"
 #include "Home/WebViewViewController.h"
 #include "Platform/AnimationSettings.h"
+#include "Platform/CollectionView.h"
 #include "UI/Global.h"
 #include "UI/UICustomNavigationController.h"
 
@@ -93,7 +94,8 @@ bool visitAboutUs(UICustomNavigationController* navigation, DashboardViewControl
 {
     QElapsedTimer clock;
     clock.start();
-    dashboard->handleOptionSelection(dashboard->colViewOptions, IndexPath::forItem(2));
+    dashboard->handleOptionSelection(dashboard->findChild<CollectionView*>(QStringLiteral("colViewOptions")),
+                                     IndexPath::forItem(2));
     auto* web = qobject_cast<WebViewViewController*>(navigation->topViewController());
     if (!web)
         return false;

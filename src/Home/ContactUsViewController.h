@@ -24,7 +24,15 @@ public:
     // The contact address behind the e-mail label: setting "contact/email".
     static QString contactEmail();
 
-    // Outlets, named as the widgets' object names.
+public slots:
+    void phoneNoClickHandler();
+    void emailClickHandler();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
     QScrollArea* scrlViewMain = nullptr;
     QWidget* viewScrlViewMain = nullptr;
     QWidget* viewShadow = nullptr;
@@ -39,14 +47,6 @@ public:
     QLabel* imgViewPhone = nullptr;
     QLabel* imgViewEmail = nullptr;
 
-public slots:
-    void phoneNoClickHandler();
-    void emailClickHandler();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     QWidget* makeRow(QWidget* parent, QLabel*& icon, const QString& iconName, const QString& iconObject,
                      LocalizedLabel* label);
 };

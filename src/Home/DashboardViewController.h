@@ -34,17 +34,6 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // Outlets, named as the widgets' object names.
-    QWidget* viewMain = nullptr;
-    QWidget* viewColOptions = nullptr;
-    QWidget* viewColBannerTop = nullptr;
-    QWidget* viewScrlMain = nullptr;
-    QScrollArea* scrlViewMain = nullptr;
-    CollectionView* colViewBanner = nullptr;
-    CollectionView* colViewOptions = nullptr;
-    PageControl* pageControl = nullptr;
-    RefreshControl* refreshControl = nullptr;
-
     std::unique_ptr<DashboardColDelegateDataSource> dashboardColDelegateDataSource;
     std::unique_ptr<DashboardColOptionsDelegateDataSource> dashboardColOptionsDelegateDataSource;
     bool isPullToRefresh = false;
@@ -78,6 +67,17 @@ public:
     void changeCurrentPageWithIndex(qreal index) override;
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QWidget* viewMain = nullptr;
+    QWidget* viewColOptions = nullptr;
+    QWidget* viewColBannerTop = nullptr;
+    QWidget* viewScrlMain = nullptr;
+    QScrollArea* scrlViewMain = nullptr;
+    CollectionView* colViewBanner = nullptr;
+    CollectionView* colViewOptions = nullptr;
+    PageControl* pageControl = nullptr;
+    RefreshControl* refreshControl = nullptr;
+
     void buildBannerArea(QWidget* parent);
     void buildOptionsArea(QWidget* parent);
     void optionsContentSizeChanged(const QSizeF& size);

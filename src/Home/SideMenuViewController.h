@@ -29,17 +29,6 @@ public:
     void loadView() override;
     void viewDidLoad() override;
 
-    // Outlets, named as the widgets' object names.
-    QWidget* viewProfile = nullptr;
-    QWidget* viewLbls = nullptr;
-    GradientView* viewTop = nullptr;
-    QLabel* lblName = nullptr;
-    QLabel* lblEmail = nullptr;
-    QLabel* lblVersion = nullptr;
-    QPushButton* btnProfile = nullptr;
-    QPushButton* btnClose = nullptr;
-    TableView* sideMenuTblView = nullptr;
-
     std::optional<IndexPath> selectedSection;
     std::unique_ptr<SideMenuTblViewDelegateDataSource> sideMenuTblViewDelegateDataSource;
     QList<SideMenuOptionsModel> menuDataSourceArr;
@@ -64,6 +53,17 @@ public slots:
     void profileUpdated();
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QWidget* viewProfile = nullptr;
+    QWidget* viewLbls = nullptr;
+    GradientView* viewTop = nullptr;
+    QLabel* lblName = nullptr;
+    QLabel* lblEmail = nullptr;
+    QLabel* lblVersion = nullptr;
+    QPushButton* btnProfile = nullptr;
+    QPushButton* btnClose = nullptr;
+    TableView* sideMenuTblView = nullptr;
+
     void refreshForLoginChange();
     void dismissMenu();
     void act(const QString& id);

@@ -35,7 +35,6 @@ public:
     QString pageAddress() const;
     static QString sitePageAddress(webViewType type);
 
-    QPointer<QWidget> viewForWeb;
     QString pageName;
     QString urlStr;
     webViewType typeOfWebView = webViewType::aboutUs;
@@ -52,6 +51,9 @@ signals:
     void pageLoadFinished(bool ok);
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QPointer<QWidget> viewForWeb;
+
     void didStartProvisionalNavigation();
     void didFinishNavigation(bool ok);
 

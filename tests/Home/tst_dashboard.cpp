@@ -25,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+using ScreenTest::child;
+
 using devservice::Failure;
 using devservice::FailureKind;
 
@@ -55,8 +57,9 @@ Failure slowOnce()
 
 bool bannerImagesLoaded(DashboardViewController* dashboard)
 {
-    for (int i = 0; i < dashboard->colViewBanner->numberOfItems(); ++i) {
-        auto* cell = qobject_cast<DashboardColBannerCell*>(dashboard->colViewBanner->cellForItem(i));
+    for (int i = 0; i < child<CollectionView>(dashboard, "colViewBanner")->numberOfItems(); ++i) {
+        auto* cell =
+            qobject_cast<DashboardColBannerCell*>(child<CollectionView>(dashboard, "colViewBanner")->cellForItem(i));
         if (!cell || cell->imgViewBanner->image().isNull())
             return false;
     }
@@ -97,10 +100,10 @@ private slots:
         QCOMPARE(m_service->plainField(endpoint, "language"), QString("default"));
         QCOMPARE(request->bearerToken, std::string());
         // The service's guest list: the two banners for everyone.
-        QTRY_COMPARE(dashboard()->colViewBanner->numberOfItems(), 2);
-        QVERIFY(dashboard()->pageControl->isVisible());
-        QCOMPARE(dashboard()->pageControl->numberOfPages(), 2);
-        QVERIFY(!EmptyState::isShown(dashboard()->colViewBanner));
+        QTRY_COMPARE(banners()->numberOfItems(), 2);
+        QVERIFY(pageIndicator()->isVisible());
+        QCOMPARE(pageIndicator()->numberOfPages(), 2);
+        QVERIFY(!EmptyState::isShown(banners()));
     }
 
     void loggedInUserSendsItsEncryptedId()
@@ -112,7 +115,7 @@ private slots:
         QVERIFY(m_service->plainField(endpoint, "userid") != id);
         QVERIFY(!m_service->plainField(endpoint, "access_token").isEmpty());
         QCOMPARE(QString::fromStdString(m_service->lastRequest(endpoint)->bearerToken), m_service->tokenForUser(id));
-        QTRY_COMPARE(dashboard()->colViewBanner->numberOfItems(), 3);
+        QTRY_COMPARE(banners()->numberOfItems(), 3);
         QVERIFY(BannerPresenter::history().isEmpty());
     }
 
@@ -166,12 +169,11 @@ private slots:
             failure.rawBody = rawBody.toStdString();
         m_service->setFailure(endpoint, failure);
         open();
-        QTRY_VERIFY(!dashboard()->isPullToRefresh && m_service->requestCount(endpoint) == 1 &&
-                    dashboard()->viewScrlMain->isVisible());
-        QCOMPARE(dashboard()->colViewBanner->numberOfItems(), 0);
-        QVERIFY(!dashboard()->pageControl->isVisible());
-        QVERIFY(noDataLabel(dashboard()->colViewBanner));
-        QCOMPARE(noDataLabel(dashboard()->colViewBanner)->text(), QString("No Record Found"));
+        QTRY_VERIFY(!dashboard()->isPullToRefresh && m_service->requestCount(endpoint) == 1 && content()->isVisible());
+        QCOMPARE(banners()->numberOfItems(), 0);
+        QVERIFY(!pageIndicator()->isVisible());
+        QVERIFY(noDataLabel(banners()));
+        QCOMPARE(noDataLabel(banners())->text(), QString("No Record Found"));
         if (banner == QLatin1String("*"))
             QVERIFY(!lastBanner().isEmpty());
         else
@@ -185,10 +187,10 @@ private slots:
         open();
         QCOMPARE(lastBanner(), QString("Internet Issue"));
         QCOMPARE(m_service->requestCount(endpoint), 0);
-        QVERIFY(dashboard()->viewScrlMain->isVisible());
-        QVERIFY(EmptyState::isShown(dashboard()->colViewBanner));
+        QVERIFY(content()->isVisible());
+        QVERIFY(EmptyState::isShown(banners()));
         QVERIFY(!dashboard()->timerForBanner->isActive());
-        QCOMPARE(dashboard()->colViewOptions->numberOfItems(), 4);
+        QCOMPARE(tiles()->numberOfItems(), 4);
     }
 
     // The view hidden while loading is the one shown again, and the empty state follows
@@ -197,37 +199,37 @@ private slots:
     {
         Reachability::setOverride(false);
         open();
-        QVERIFY(EmptyState::isShown(dashboard()->colViewBanner));
+        QVERIFY(EmptyState::isShown(banners()));
 
         Reachability::setOverride(std::nullopt);
         m_service->setFailure(endpoint, slowOnce());
         dashboard()->loadBanners();
-        QVERIFY(!dashboard()->viewScrlMain->isVisible());
-        QVERIFY(CustomActivityIndicator::shared().isUserInteractionBlocked(dashboard()->colViewBanner));
-        QTRY_VERIFY(dashboard()->viewScrlMain->isVisible());
-        QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(dashboard()->colViewBanner));
-        QCOMPARE(dashboard()->colViewBanner->numberOfItems(), 2);
-        QVERIFY(!EmptyState::isShown(dashboard()->colViewBanner));
+        QVERIFY(!content()->isVisible());
+        QVERIFY(CustomActivityIndicator::shared().isUserInteractionBlocked(banners()));
+        QTRY_VERIFY(content()->isVisible());
+        QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(banners()));
+        QCOMPARE(banners()->numberOfItems(), 2);
+        QVERIFY(!EmptyState::isShown(banners()));
 
         m_service->fail(endpoint, FailureKind::ResultFlagFalse, 200, "None");
         dashboard()->handleRefreshControl();
-        QTRY_COMPARE(dashboard()->colViewBanner->numberOfItems(), 0);
-        QVERIFY(EmptyState::isShown(dashboard()->colViewBanner));
+        QTRY_COMPARE(banners()->numberOfItems(), 0);
+        QVERIFY(EmptyState::isShown(banners()));
     }
 
     void pullKeepsTheOldBannersUntilTheReply()
     {
         open();
-        QTRY_COMPARE(dashboard()->colViewBanner->numberOfItems(), 2);
+        QTRY_COMPARE(banners()->numberOfItems(), 2);
         m_service->setFailure(endpoint, slowOnce());
         dashboard()->handleRefreshControl();
         QVERIFY(dashboard()->isPullToRefresh);
-        QVERIFY(!dashboard()->refreshControl->isRefreshing());
+        QVERIFY(!child<RefreshControl>(dashboard(), "refreshControl")->isRefreshing());
         QVERIFY(!dashboard()->timerForBanner);
-        QVERIFY(dashboard()->viewScrlMain->isVisible());
-        QCOMPARE(dashboard()->colViewBanner->numberOfItems(), 2);
+        QVERIFY(content()->isVisible());
+        QCOMPARE(banners()->numberOfItems(), 2);
         // A tap meanwhile finds no banner behind it.
-        dashboard()->didSelectWithColView(dashboard()->colViewBanner, IndexPath::forItem(0));
+        dashboard()->didSelectWithColView(banners(), IndexPath::forItem(0));
         QCOMPARE(m_shell->top(), m_shell->container());
         QTRY_VERIFY(!dashboard()->isPullToRefresh);
         QVERIFY(dashboard()->timerForBanner && dashboard()->timerForBanner->isActive());
@@ -237,53 +239,53 @@ private slots:
     void carouselAdvancesAndWraps()
     {
         open();
-        QTRY_COMPARE(dashboard()->colViewBanner->numberOfItems(), 2);
+        QTRY_COMPARE(banners()->numberOfItems(), 2);
         QTimer* timer = dashboard()->timerForBanner;
         QVERIFY(timer && timer->isActive());
         QCOMPARE(timer->interval(), 4000);
-        const qreal width = dashboard()->colViewBanner->viewportSize().width();
+        const qreal width = banners()->viewportSize().width();
         QVERIFY(width > 0);
 
         dashboard()->ScrollCountsWithTimer(timer);
-        QCOMPARE(dashboard()->colViewBanner->contentOffset(), QPointF(width, 0));
-        QCOMPARE(dashboard()->pageControl->progress(), 1.0);
-        QCOMPARE(dashboard()->pageControl->currentPage(), 1);
+        QCOMPARE(banners()->contentOffset(), QPointF(width, 0));
+        QCOMPARE(pageIndicator()->progress(), 1.0);
+        QCOMPARE(pageIndicator()->currentPage(), 1);
         dashboard()->ScrollCountsWithTimer(timer);
-        QCOMPARE(dashboard()->colViewBanner->contentOffset(), QPointF(0, 0));
-        QCOMPARE(dashboard()->pageControl->currentPage(), 0);
+        QCOMPARE(banners()->contentOffset(), QPointF(0, 0));
+        QCOMPARE(pageIndicator()->currentPage(), 0);
 
         // A timer for another collection moves nothing.
         QTimer other;
         other.setProperty("userInfo", QVariantMap{{"Coltype", "options"}});
         dashboard()->ScrollCountsWithTimer(&other);
-        QCOMPARE(dashboard()->colViewBanner->contentOffset(), QPointF(0, 0));
+        QCOMPARE(banners()->contentOffset(), QPointF(0, 0));
     }
 
     void animatedAdvanceEndsOnTheNextPage()
     {
         open();
-        QTRY_COMPARE(dashboard()->colViewBanner->numberOfItems(), 2);
+        QTRY_COMPARE(banners()->numberOfItems(), 2);
         AnimationSettings::setAnimationsEnabled(true);
         dashboard()->ScrollCountsWithTimer(dashboard()->timerForBanner);
-        QVERIFY(dashboard()->colViewBanner->isScrollAnimating());
-        const qreal width = dashboard()->colViewBanner->viewportSize().width();
-        QTRY_COMPARE(dashboard()->colViewBanner->contentOffset(), QPointF(width, 0));
-        QCOMPARE(dashboard()->pageControl->progress(), 1.0);
+        QVERIFY(banners()->isScrollAnimating());
+        const qreal width = banners()->viewportSize().width();
+        QTRY_COMPARE(banners()->contentOffset(), QPointF(width, 0));
+        QCOMPARE(pageIndicator()->progress(), 1.0);
         AnimationSettings::setAnimationsEnabled(false);
     }
 
     void oneBannerStaysPut()
     {
         open();
-        QTRY_VERIFY(!dashboard()->isPullToRefresh && dashboard()->viewScrlMain->isVisible());
+        QTRY_VERIFY(!dashboard()->isPullToRefresh && content()->isVisible());
         dashboard()->arrColBanner = {DashboardBannerListModel(QVariantMap{{"id", "1"}})};
         dashboard()->reloadBannerCollection();
-        QVERIFY(dashboard()->pageControl->isVisible());
-        QCOMPARE(dashboard()->pageControl->numberOfPages(), 1);
+        QVERIFY(pageIndicator()->isVisible());
+        QCOMPARE(pageIndicator()->numberOfPages(), 1);
         dashboard()->startBannerTimer();
         dashboard()->ScrollCountsWithTimer(dashboard()->timerForBanner);
-        QCOMPARE(dashboard()->colViewBanner->contentOffset(), QPointF(0, 0));
-        QCOMPARE(dashboard()->pageControl->progress(), 0.0);
+        QCOMPARE(banners()->contentOffset(), QPointF(0, 0));
+        QCOMPARE(pageIndicator()->progress(), 0.0);
     }
 
     void tilesActByPosition_data()
@@ -310,14 +312,14 @@ private slots:
             user.insert("mobile", "");
         HomeShell::signIn(*m_service, user);
         open();
-        QTRY_VERIFY(dashboard()->viewScrlMain->isVisible());
+        QTRY_VERIFY(content()->isVisible());
         BannerPresenter::clearHistory();
 
-        if (tile < dashboard()->colViewOptions->numberOfItems()) {
-            QWidget* cell = dashboard()->colViewOptions->cellForItem(tile);
-            QTest::mouseClick(dashboard()->colViewOptions->viewport(), Qt::LeftButton, {}, cell->geometry().center());
+        if (tile < tiles()->numberOfItems()) {
+            QWidget* cell = tiles()->cellForItem(tile);
+            QTest::mouseClick(tiles()->viewport(), Qt::LeftButton, {}, cell->geometry().center());
         } else {
-            dashboard()->handleOptionSelection(dashboard()->colViewOptions, IndexPath::forItem(tile));
+            dashboard()->handleOptionSelection(tiles(), IndexPath::forItem(tile));
         }
         ViewController* top = m_shell->top();
         if (pushed.isEmpty()) {
@@ -338,8 +340,8 @@ private slots:
     void tilesShowTheirCaptionsAndGridLines()
     {
         open();
-        QTRY_VERIFY(dashboard()->viewScrlMain->isVisible());
-        CollectionView* grid = dashboard()->colViewOptions;
+        QTRY_VERIFY(content()->isVisible());
+        CollectionView* grid = tiles();
         QCOMPARE(grid->numberOfItems(), 4);
         const QStringList captions{"Register Grievance", "Track Grievance", "About Us", "Contact Us"};
         for (int i = 0; i < 4; ++i) {
@@ -385,8 +387,8 @@ private slots:
         open();
         dashboard()->arrColBanner = {DashboardBannerListModel(QVariantMap{{"id", "1"}, {"url", url}})};
         dashboard()->reloadBannerCollection();
-        QWidget* cell = dashboard()->colViewBanner->cellForItem(0);
-        QTest::mouseClick(dashboard()->colViewBanner->viewport(), Qt::LeftButton, {}, cell->geometry().center());
+        QWidget* cell = banners()->cellForItem(0);
+        QTest::mouseClick(banners()->viewport(), Qt::LeftButton, {}, cell->geometry().center());
         auto* web = qobject_cast<WebViewViewController*>(m_shell->top());
         QCOMPARE(web != nullptr, pushesPage);
         if (web) {
@@ -433,10 +435,10 @@ private slots:
         const QString device = profile == int(DeviceProfile::tablet) ? "tablet" : "phone";
         HomeShell::signIn(*m_service);
         open(DeviceProfile(profile));
-        QTRY_COMPARE(dashboard()->colViewBanner->numberOfItems(), 3);
+        QTRY_COMPARE(banners()->numberOfItems(), 3);
         QTRY_VERIFY(bannerImagesLoaded(dashboard()));
         if (profile == int(DeviceProfile::tablet))
-            QCOMPARE(dashboard()->colViewOptions->width(), 768 - 140);
+            QCOMPARE(tiles()->width(), 768 - 140);
         QTest::qWait(50); // let the tiles round their backdrops
         Screenshot::save(m_shell->window(), "dashboard-banners-" + device);
 
@@ -447,7 +449,7 @@ private slots:
         none.rawBody = R"({"_resultflag": true, "message": "", "data_dashboard": {"bannerlist": []}})";
         m_service->setFailure(endpoint, none);
         open(DeviceProfile(profile));
-        QTRY_VERIFY(dashboard()->viewScrlMain->isVisible());
+        QTRY_VERIFY(content()->isVisible());
         QTest::qWait(50);
         Screenshot::save(m_shell->window(), "dashboard-no-banners-" + device);
     }
@@ -461,6 +463,11 @@ private:
         QVERIFY(dashboard());
     }
     DashboardViewController* dashboard() const { return m_shell->dashboard(); }
+    // The dashboard's parts, by object name.
+    CollectionView* banners() const { return child<CollectionView>(dashboard(), "colViewBanner"); }
+    CollectionView* tiles() const { return child<CollectionView>(dashboard(), "colViewOptions"); }
+    PageControl* pageIndicator() const { return child<PageControl>(dashboard(), "pageControl"); }
+    QWidget* content() const { return child<QWidget>(dashboard(), "viewScrlMain"); }
 
     std::unique_ptr<DevServiceFixture> m_service;
     std::unique_ptr<HomeShell> m_shell;

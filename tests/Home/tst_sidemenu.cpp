@@ -21,10 +21,13 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+using ScreenTest::child;
+
 namespace {
 SideMenuOptionsCell* optionCell(int section)
 {
-    return qobject_cast<SideMenuOptionsCell*>(HomeShell::menu()->sideMenuTblView->cellForRow({section, 0}));
+    return qobject_cast<SideMenuOptionsCell*>(
+        child<TableView>(HomeShell::menu(), "sideMenuTblView")->cellForRow({section, 0}));
 }
 
 int sectionOf(const QString& id)
@@ -39,7 +42,7 @@ int sectionOf(const QString& id)
 
 void tap(const QString& id)
 {
-    HomeShell::menu()->sideMenuTblView->selectRow({sectionOf(id), 0});
+    child<TableView>(HomeShell::menu(), "sideMenuTblView")->selectRow({sectionOf(id), 0});
 }
 
 // A copy of the bundle whose menu has an option with sub-options.
@@ -136,13 +139,13 @@ private slots:
         }
         openMenu();
         SideMenuViewController* menu = HomeShell::menu();
-        QCOMPARE(menu->lblName->text(), name);
-        QCOMPARE(menu->lblEmail->isVisible(), loggedIn);
+        QCOMPARE(child<QLabel>(menu, "lblName")->text(), name);
+        QCOMPARE(child<QLabel>(menu, "lblEmail")->isVisible(), loggedIn);
         if (loggedIn)
-            QCOMPARE(menu->lblEmail->text(), QString("asha.patil@example.in"));
+            QCOMPARE(child<QLabel>(menu, "lblEmail")->text(), QString("asha.patil@example.in"));
 
         QStringList titles;
-        for (int section = 0; section < menu->sideMenuTblView->numberOfSections(); ++section)
+        for (int section = 0; section < child<TableView>(menu, "sideMenuTblView")->numberOfSections(); ++section)
             titles << optionCell(section)->lblMenuTitle->text();
         QCOMPARE(titles,
                  QStringList({"Home", "Register Grievance", "Track Grievance", "About Us", "Contact Us", loginTitle}));
@@ -269,7 +272,7 @@ private slots:
         if (out) {
             QVERIFY(qobject_cast<LoginViewController*>(m_shell->top()));
             // The menu now greets a guest.
-            QCOMPARE(HomeShell::menu()->lblName->text(), QString("Guest"));
+            QCOMPARE(child<QLabel>(HomeShell::menu(), "lblName")->text(), QString("Guest"));
             QCOMPARE(optionCell(sectionOf("loginLogout"))->lblMenuTitle->text(), QString("Login"));
         }
     }
@@ -278,11 +281,11 @@ private slots:
     {
         HomeShell::signIn(*m_service);
         openMenu();
-        QTest::mouseClick(HomeShell::menu()->btnProfile, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(HomeShell::menu(), "btnProfile"), Qt::LeftButton);
         QVERIFY(!SideMenuManager::defaultManager().isLeftMenuShown());
         QCOMPARE(m_shell->container()->tabVC->customParam.selectedControllerIndex, 1);
         openMenu();
-        QTest::mouseClick(HomeShell::menu()->btnClose, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(HomeShell::menu(), "btnClose"), Qt::LeftButton);
         QVERIFY(!SideMenuManager::defaultManager().isLeftMenuShown());
     }
 
@@ -291,7 +294,7 @@ private slots:
         BundleWithSubOptions bundle;
         openMenu();
         SideMenuViewController* menu = HomeShell::menu();
-        TableView* table = menu->sideMenuTblView;
+        TableView* table = child<TableView>(menu, "sideMenuTblView");
         const int about = sectionOf("aboutUs");
         const int track = sectionOf("trackGrievance");
         QCOMPARE(table->numberOfRows(about), 1);
@@ -334,14 +337,14 @@ private slots:
     {
         QFETCH(QString, name);
         openMenu();
-        QCOMPARE(HomeShell::menu()->lblName->text(), QString("Guest"));
+        QCOMPARE(child<QLabel>(HomeShell::menu(), "lblName")->text(), QString("Guest"));
         HomeShell::signIn(*m_service, QVariantMap{{"first_name", "Ravi"},
                                                   {"last_name", "Kumar"},
                                                   {"email", "ravi@example.in"},
                                                   {"mobile", "9123456780"}});
         notificationCenter().post(name);
-        QCOMPARE(HomeShell::menu()->lblName->text(), QString("Ravi Kumar"));
-        QCOMPARE(HomeShell::menu()->lblEmail->text(), QString("ravi@example.in"));
+        QCOMPARE(child<QLabel>(HomeShell::menu(), "lblName")->text(), QString("Ravi Kumar"));
+        QCOMPARE(child<QLabel>(HomeShell::menu(), "lblEmail")->text(), QString("ravi@example.in"));
     }
 
 private:
@@ -351,7 +354,7 @@ private:
         m_shell = std::make_unique<HomeShell>(profile);
         QVERIFY(m_shell->container());
         // The dashboard behind the menu has its banners.
-        QTRY_VERIFY(m_shell->dashboard()->viewScrlMain->isVisible());
+        QTRY_VERIFY(child<QWidget>(m_shell->dashboard(), "viewScrlMain")->isVisible());
         m_shell->openMenu();
         QVERIFY(SideMenuManager::defaultManager().isLeftMenuShown());
         QVERIFY(HomeShell::menu());

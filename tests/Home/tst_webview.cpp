@@ -5,6 +5,7 @@
 #include "Home/WebViewPage.h"
 #include "Home/WebViewViewController.h"
 #include "HomeShell.h"
+#include "Platform/CollectionView.h"
 #include "Platform/WebPageEngineLoader.h"
 #include "Screenshot.h"
 #include "UI/CustomActivityIndicator.h"
@@ -17,6 +18,8 @@
 #include <QSignalSpy>
 
 #include <unistd.h>
+
+using ScreenTest::child;
 
 using NavigationType = WebPageEngine::NavigationType;
 Q_DECLARE_METATYPE(NavigationType)
@@ -189,14 +192,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > 0, kPageTimeout);
         QCOMPARE(m_finished.last(), true);
         QVERIFY(!web->isLoading());
-        QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(web->viewForWeb));
+        QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(child<QWidget>(web, "viewForWeb")));
         QCOMPARE(evaluate(web->webView(), "document.getElementById('page-title').textContent").toString(),
                  QString("About Us"));
         const auto request = m_service->lastRequest("en/cms/about-us");
         QVERIFY(request);
         QCOMPARE(request->query.at("mview_type"), std::string("yes"));
         // The page fills the screen under the header.
-        QCOMPARE(web->webView()->widget()->size(), web->viewForWeb->size());
+        QCOMPARE(web->webView()->widget()->size(), child<QWidget>(web, "viewForWeb")->size());
         QVERIFY(web->webView()->widget()->height() > 500);
         QVERIFY(WebPageEngineLoader::isLoaded());
 
@@ -274,7 +277,7 @@ private slots:
         m_shell->navigation->push(web, false);
         QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > 0, kPageTimeout);
         QVERIFY(!web->isLoading());
-        QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(web->viewForWeb));
+        QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(child<QWidget>(web, "viewForWeb")));
     }
 
     void contactCard()
@@ -284,18 +287,19 @@ private slots:
         auto* card = instantiateFromStoryboard<ContactUsViewController>(AppStoryboard::contactUs);
         m_shell->navigation->push(card, false);
         QCOMPARE(card->viewHeader->lblHeaderTitle->text(), QString("Contact Us"));
-        QCOMPARE(card->lblContactMinistry->text(), QString("Ministry of Social Justice and Empowerment"));
-        QCOMPARE(card->lblOfficerName->text(), QString("GRIEVANCE REDRESSAL OFFICER"));
-        QCOMPARE(card->lblPhoneNo->text(), QString("1800 11 4566"));
+        QCOMPARE(child<LocalizedLabel>(card, "lblContactMinistry")->text(),
+                 QString("Ministry of Social Justice and Empowerment"));
+        QCOMPARE(child<LocalizedLabel>(card, "lblOfficerName")->text(), QString("GRIEVANCE REDRESSAL OFFICER"));
+        QCOMPARE(child<LocalizedLabel>(card, "lblPhoneNo")->text(), QString("1800 11 4566"));
 
-        clickOnLabel(card->lblPhoneNo);
+        clickOnLabel(child<LocalizedLabel>(card, "lblPhoneNo"));
         QCOMPARE(m_opened, QStringList{"tel:1800%2011%204566"});
-        clickOnLabel(card->lblEmail);
+        clickOnLabel(child<LocalizedLabel>(card, "lblEmail"));
         QCOMPARE(m_opened.last(), QString("mailto:grievance.cell@example.gov.in"));
 
         // Without a contact address there is no mail to write.
-        card->lblEmail->setAccessibleDescription(QString());
-        clickOnLabel(card->lblEmail);
+        child<LocalizedLabel>(card, "lblEmail")->setAccessibleDescription(QString());
+        clickOnLabel(child<LocalizedLabel>(card, "lblEmail"));
         QCOMPARE(m_opened.size(), 2);
         QCoreApplication::processEvents();
         Screenshot::save(m_shell->window(), QStringLiteral("contact-card-phone"));
@@ -329,7 +333,8 @@ private slots:
             m_shell = std::make_unique<HomeShell>();
             auto* card = instantiateFromStoryboard<ContactUsViewController>(AppStoryboard::contactUs);
             m_shell->navigation->push(card, false);
-            clickOnLabel(mail ? static_cast<QWidget*>(card->lblEmail) : card->lblPhoneNo);
+            clickOnLabel(mail ? static_cast<QWidget*>(child<LocalizedLabel>(card, "lblEmail"))
+                              : child<LocalizedLabel>(card, "lblPhoneNo"));
         } else {
             WebViewViewController* web = openFromTile(3);
             QTRY_VERIFY_WITH_TIMEOUT(m_finished.count() > 0, kPageTimeout);
@@ -347,7 +352,8 @@ private:
     {
         m_shell.reset(); // its environment is put back before the next one is set
         m_shell = std::make_unique<HomeShell>(profile);
-        m_shell->dashboard()->handleOptionSelection(m_shell->dashboard()->colViewOptions, IndexPath::forItem(tile));
+        m_shell->dashboard()->handleOptionSelection(child<CollectionView>(m_shell->dashboard(), "colViewOptions"),
+                                                    IndexPath::forItem(tile));
         auto* web = qobject_cast<WebViewViewController*>(m_shell->top());
         if (web) {
             watch(web);

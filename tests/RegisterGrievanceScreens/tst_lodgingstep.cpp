@@ -345,14 +345,14 @@ private slots:
         auto* menu = instantiateFromStoryboard<SideMenuViewController>(AppStoryboard::sideMenu);
         std::unique_ptr<SideMenuViewController> owned(menu);
         menu->loadViewIfNeeded();
-        QCOMPARE(menu->lblName->text(), QString("Guest"));
+        QCOMPARE(ScreenTest::child<QLabel>(menu, "lblName")->text(), QString("Guest"));
         service->fail("get-user-detail", devservice::FailureKind::Status, 500, "Server down");
         sendOtpTo("9123456780");
         QTest::keyClicks(step()->tfOTP, service->lastOtp("9123456780"));
         QTest::mouseClick(step()->btnVerify, Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("get-user-detail"), 1);
         QTRY_VERIFY(wizard->idle());
-        QCOMPARE(menu->lblName->text(), QString("Meera Joshi"));
+        QCOMPARE(ScreenTest::child<QLabel>(menu, "lblName")->text(), QString("Meera Joshi"));
     }
 
     void guestLeavesOnlyThroughAVerifiedOtp_data()
