@@ -13,12 +13,6 @@ class NotificationTblViewCell : public QWidget {
 public:
     explicit NotificationTblViewCell(QWidget* parent = nullptr);
 
-    CardShadowView* viewShadow = nullptr; // its first child is the card's face
-    QLabel* lblTitle = nullptr;
-    QLabel* lblDesc = nullptr;
-    QLabel* lblDate = nullptr;
-    QLabel* imgViewCalender = nullptr;
-
     void setupShadow();
     void setupFonts();
     void configureNotification(const NotificationModel& model);
@@ -26,5 +20,12 @@ public:
     static constexpr const char* dateFormat = "dd MMM, yyyy";
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    CardShadowView* viewShadow = nullptr; // its first child is the card's face
+    QLabel* lblTitle = nullptr;
+    QLabel* lblDesc = nullptr;
+    QLabel* lblDate = nullptr;
+    QLabel* imgViewCalender = nullptr;
+
     void buildViews();
 };

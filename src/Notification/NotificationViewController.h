@@ -23,12 +23,10 @@ class NotificationViewController : public HeaderViewController, public TblViewDe
 public:
     explicit NotificationViewController(QWidget* parent = nullptr);
 
-    QListView* tblView = nullptr;
     NotificationWebserviceModel webserviceModel;
     // Made by the first reload, owned by the list view.
     QPointer<NotificationTblViewDelegateDataSource> delegateDataSource;
     bool isPullToRefresh = false;
-    QPointer<RefreshControl> refreshControl;
     QList<NotificationModel> listData;
     int offset = 1; // nothing advances it
     int totalCount = 0;
@@ -42,4 +40,9 @@ public:
     void loadNotifications();
     void notificationsReceived(const std::optional<NotificationResponseModel>& reply);
     void pullToRefreshCalled();
+
+private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QListView* tblView = nullptr;
+    QPointer<RefreshControl> refreshControl;
 };

@@ -16,11 +16,19 @@ class TrackGrievanceListCell : public QWidget {
 public:
     explicit TrackGrievanceListCell(QWidget* parent = nullptr);
 
+    void setupCardStyle();
+    void setupFonts();
+    void configureTrackGrievanceCell(const TrackGrievanceModel& model);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
     QWidget* viewMain = nullptr;
     CardShadowView* viewShadow = nullptr; // its first child is the card's face
     GradientView* viewStatus = nullptr;   // the status pill
     QWidget* viewProblem = nullptr;       // the description with its caption
-
     QLabel* lblgrievanceId = nullptr;
     QLabel* lblgrievanceBy = nullptr;
     QLabel* lblgrievanceRelatedTo = nullptr;
@@ -31,19 +39,10 @@ public:
     QLabel* lbladdressOfVictim = nullptr;
     QLabel* lblstatus = nullptr;
     QLabel* lblfirNo = nullptr;
-
     QList<QLabel*> lblTitleCollection; // the captions
     QList<QLabel*> lblValueCollection; // the values under them
     QList<QWidget*> viewSeparator;
 
-    void setupCardStyle();
-    void setupFonts();
-    void configureTrackGrievanceCell(const TrackGrievanceModel& model);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void buildViews();
     // A caption over its value, in a box of their own.
     QWidget* makeField(QWidget* parent, const QString& keyPhrase, QLabel*& value, const char* name);

@@ -37,23 +37,12 @@ public:
     QPointer<TrackGrievanceListDelegateDataSource> trackGrievanceListDelegateDataSource;
     QString searchGrievanceId;
     bool isPullToRefresh = false;
-    QPointer<RefreshControl> refreshControl;
     QList<TrackGrievanceModel> listData;
 
     // The page last asked for (from 1) and the rows the service holds for the search.
     int offset() const { return m_pager.offset(); }
     int totalCount() const { return m_pager.totalCount(); }
     const ListPager& pager() const { return m_pager; }
-
-    QWidget* viewMain = nullptr;
-    GradientView* viewGradientView = nullptr;
-    QWidget* viewSearchMain = nullptr;
-    QWidget* viewSearch = nullptr;
-    QLabel* imgSearch = nullptr;
-    QLineEdit* tfSearch = nullptr;
-    QToolButton* btnSearch = nullptr;
-    QLabel* lblComplainNoStatic = nullptr;
-    QListView* tblViewGrievance = nullptr;
 
     void loadView() override;
     void viewDidLoad() override;
@@ -79,6 +68,18 @@ public:
     void willDisplayWithTbl(QAbstractScrollArea* tbl, const IndexPath& indexPath) override;
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QPointer<RefreshControl> refreshControl;
+    QWidget* viewMain = nullptr;
+    GradientView* viewGradientView = nullptr;
+    QWidget* viewSearchMain = nullptr;
+    QWidget* viewSearch = nullptr;
+    QLabel* imgSearch = nullptr;
+    QLineEdit* tfSearch = nullptr;
+    QToolButton* btnSearch = nullptr;
+    QLabel* lblComplainNoStatic = nullptr;
+    QListView* tblViewGrievance = nullptr;
+
     // A reply counts only for the list as it is now (no search or reload came since).
     void replyArrived(quint64 ticket, bool showedIndicator, const std::optional<TrackGrievanceResponseModel>& reply);
     // The activity indicator or the refresh control stops.

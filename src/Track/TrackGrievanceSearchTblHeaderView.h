@@ -18,13 +18,6 @@ class TrackGrievanceSearchTblHeaderView : public QWidget {
 public:
     explicit TrackGrievanceSearchTblHeaderView(QWidget* parent = nullptr);
 
-    QWidget* viewMain = nullptr;
-    GradientView* viewSearch = nullptr;
-    QLabel* imgSearch = nullptr;
-    QLineEdit* tfSearch = nullptr;
-    QToolButton* btnSearch = nullptr;
-    QLabel* lblComplainNoStatic = nullptr;
-
     // Receives the field's text on each search; none set, a search only ends editing.
     std::function<void(const QString& text)> getStrSearchID;
 
@@ -32,5 +25,13 @@ public:
     bool textFieldShouldReturn();
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QWidget* viewMain = nullptr;
+    GradientView* viewSearch = nullptr;
+    QLabel* imgSearch = nullptr;
+    QLineEdit* tfSearch = nullptr;
+    QToolButton* btnSearch = nullptr;
+    QLabel* lblComplainNoStatic = nullptr;
+
     void search();
 };

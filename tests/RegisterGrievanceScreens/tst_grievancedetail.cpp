@@ -83,7 +83,7 @@ private:
     // Taps the list's row and waits for the detail screen's fetch to end.
     GrievancePreviewViewController* openRow(TrackGrievanceListViewController* list, int row)
     {
-        QListView* table = list->tblViewGrievance;
+        auto* table = ScreenTest::child<QListView>(list, "tblViewGrievance");
         const QRect rect = table->visualRect(table->model()->index(row, 0));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
         settle();
@@ -370,7 +370,7 @@ private slots:
         const Stored b = store(*service, userId, true, second);
         auto* list = openList();
         service->setFailure("get-complaint-details", Failure{FailureKind::Delay, 500, {}, {}, 800, 1});
-        QListView* table = list->tblViewGrievance;
+        auto* table = ScreenTest::child<QListView>(list, "tblViewGrievance");
         // Row 1 is the older grievance, a.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           table->visualRect(table->model()->index(1, 0)).center());

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "App/Window.h"
-#include "Base/DeviceGlobals.h"
 #include "Platform/ViewController.h"
 #include "Screenshot.h"
 #include "UI/UICustomNavigationController.h"
@@ -11,14 +10,13 @@
 
 #include <memory>
 
-// The window of a device with the app's navigation controller over an empty
-// root screen, for pushing the list screens on.
+// A window with the app's navigation controller over an empty root screen, for pushing the
+// list screens on. It sets no seam: the device it is made for is the test environment's.
 class ListTestWindow {
 public:
-    void make(DeviceProfile profile)
+    void make()
     {
         window.reset();
-        DeviceGlobals::setOverride(profile);
         window = std::make_unique<Window>();
         nav = new UICustomNavigationController(new ViewController);
         window->setRootViewController(nav);

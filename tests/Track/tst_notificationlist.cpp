@@ -1,13 +1,12 @@
 #include "ListTestWindow.h"
+#include "support/TestEnvironment.h"
 
 #include "Base/Clock.h"
 #include "Base/DateConverter.h"
-#include "Base/DeviceGlobals.h"
 #include "Base/Localization.h"
 #include "Notification/NotificationTblViewCell.h"
 #include "Notification/NotificationTblViewDelegateDataSource.h"
 #include "Notification/NotificationViewController.h"
-#include "Platform/AnimationSettings.h"
 #include "UI/AppStoryboard.h"
 #include "UI/CardShadowView.h"
 #include "UI/CustomActivityIndicator.h"
@@ -22,13 +21,20 @@
 
 #include <memory>
 
+using namespace ScreenTest;
+
 class TestNotificationList : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     ListTestWindow screen;
     QDateTime now;
 
-    void makeWindow(DeviceProfile profile) { screen.make(profile); }
+    void makeWindow(DeviceProfile profile)
+    {
+        env->setDeviceProfile(profile);
+        screen.make();
+    }
     NotificationViewController* openList()
     {
         auto* list = instantiateFromStoryboard<NotificationViewController>(AppStoryboard::notification);
@@ -40,7 +46,7 @@ private:
     // The "No Record Found" of the pull-to-refresh view behind the list, or "".
     static QString emptyText(NotificationViewController* list)
     {
-        QWidget* background = backgroundView(list->tblView);
+        QWidget* background = backgroundView(child<QListView>(list, "tblView"));
         auto* label = background ? qobject_cast<QLabel*>(viewWithTag(background, 100)) : nullptr;
         return label ? label->text() : QString();
     }
@@ -48,7 +54,8 @@ private:
 private slots:
     void initTestCase()
     {
-        AnimationSettings::setAnimationsEnabled(false);
+        // The list stores nothing: the credential store is left as it is.
+        env = std::make_unique<TestEnvironment>(QString());
         QVERIFY(LocalizationParam::shared().loadLocalization());
     }
     void init()
@@ -61,9 +68,9 @@ private slots:
     void cleanup()
     {
         screen.close();
-        Clock::setOverride({});
-        DeviceGlobals::setOverride(std::nullopt);
+        ScreenTest::clearState();
     }
+    void cleanupTestCase() { env.reset(); }
 
     void showsTheFiveBuiltInEntries()
     {
@@ -74,22 +81,23 @@ private slots:
         QCOMPARE(list->listData.size(), 5);
         QCOMPARE(list->offset, 1);
         QCOMPARE(list->totalCount, 0);
-        QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(list->tblView));
+        QVERIFY(!CustomActivityIndicator::shared().isUserInteractionBlocked(child<QListView>(list, "tblView")));
         QCOMPARE(emptyText(list), QString());
         const QString day = DateConverter::stringFromDate(now, QStringLiteral("dd MMM, yyyy"));
         QCOMPARE(day, QString("12 Mar, 2026"));
         for (int row = 0; row < 5; ++row) {
             NotificationTblViewCell* cell = list->delegateDataSource->cellForRow(row);
-            QCOMPARE(cell->lblTitle->text(), QString("Lorem ipsum dolor sit amet, consectetur adipiscing elit"));
-            QVERIFY(cell->lblDesc->text().startsWith("sed do eiusmod tempor"));
-            QCOMPARE(cell->lblDesc->text().size(), 174);
-            QCOMPARE(cell->lblDate->text(), day);
-            QVERIFY(!cell->imgViewCalender->pixmap().isNull());
+            QCOMPARE(child<QLabel>(cell, "lblTitle")->text(),
+                     QString("Lorem ipsum dolor sit amet, consectetur adipiscing elit"));
+            QVERIFY(child<QLabel>(cell, "lblDesc")->text().startsWith("sed do eiusmod tempor"));
+            QCOMPARE(child<QLabel>(cell, "lblDesc")->text().size(), 174);
+            QCOMPARE(child<QLabel>(cell, "lblDate")->text(), day);
+            QVERIFY(!child<QLabel>(cell, "imgViewCalender")->pixmap().isNull());
         }
         // The card: a face with radius 12 in a shadow holder.
         NotificationTblViewCell* cell = list->delegateDataSource->cellForRow(0);
-        QCOMPARE(cell->viewShadow->shadowOpacity(), 0.3);
-        QCOMPARE(qobject_cast<GradientView*>(cell->viewShadow->face())->cornerRadius(), 12.0);
+        QCOMPARE(child<CardShadowView>(cell, "viewShadow")->shadowOpacity(), 0.3);
+        QCOMPARE(qobject_cast<GradientView*>(child<CardShadowView>(cell, "viewShadow")->face())->cornerRadius(), 12.0);
         screen.picture(QStringLiteral("notifications-phone"));
     }
 
@@ -97,19 +105,21 @@ private slots:
     {
         auto* list = openList();
         now = now.addDays(3);
-        list->refreshControl->pull(list->refreshControl->pullThreshold());
-        list->refreshControl->release();
-        QVERIFY(!list->refreshControl->isRefreshing());
+        child<RefreshControl>(list, "refreshControl")
+            ->pull(child<RefreshControl>(list, "refreshControl")->pullThreshold());
+        child<RefreshControl>(list, "refreshControl")->release();
+        QVERIFY(!child<RefreshControl>(list, "refreshControl")->isRefreshing());
         QVERIFY(!list->isPullToRefresh);
         QCOMPARE(rows(list), 5);
-        QCOMPARE(list->delegateDataSource->cellForRow(4)->lblDate->text(), QString("15 Mar, 2026"));
+        QCOMPARE(child<QLabel>(list->delegateDataSource->cellForRow(4), "lblDate")->text(), QString("15 Mar, 2026"));
     }
 
     void aTapChangesNothing()
     {
         auto* list = openList();
-        const QRect first = list->tblView->visualRect(list->tblView->model()->index(0, 0));
-        QTest::mouseClick(list->tblView->viewport(), Qt::LeftButton, {}, first.center());
+        const QRect first =
+            child<QListView>(list, "tblView")->visualRect(child<QListView>(list, "tblView")->model()->index(0, 0));
+        QTest::mouseClick(child<QListView>(list, "tblView")->viewport(), Qt::LeftButton, {}, first.center());
         QCOMPARE(screen.nav->topViewController(), list);
         QCOMPARE(screen.nav->viewControllers().size(), 2);
     }
@@ -120,7 +130,8 @@ private slots:
         list->notificationsReceived(NotificationResponseModel({{"_resultflag", true}, {"notifications", "none"}}));
         QCOMPARE(rows(list), 0);
         QTRY_COMPARE(emptyText(list), QString("No Record Found"));
-        QCOMPARE(backgroundView(list->tblView)->size(), list->tblView->viewport()->size());
+        QCOMPARE(backgroundView(child<QListView>(list, "tblView"))->size(),
+                 child<QListView>(list, "tblView")->viewport()->size());
         screen.picture(QStringLiteral("notifications-empty-phone"));
         // A pull brings the entries back and the hint goes.
         list->pullToRefreshCalled();
@@ -133,12 +144,12 @@ private slots:
         NotificationTblViewCell cell;
         NotificationModel model({{"title", "T"}, {"desc", "<p>One <i>two</i></p>"}, {"created_at", "never"}});
         cell.configureNotification(model);
-        QCOMPARE(cell.lblDesc->text(), QString("One two"));
+        QCOMPARE(child<QLabel>(&cell, "lblDesc")->text(), QString("One two"));
         // Time 0, as the device's time zone sees it.
-        QCOMPARE(cell.lblDate->text(), QDateTime::fromSecsSinceEpoch(0).toString("dd MMM, yyyy"));
+        QCOMPARE(child<QLabel>(&cell, "lblDate")->text(), QDateTime::fromSecsSinceEpoch(0).toString("dd MMM, yyyy"));
         model.decodedStr.reset();
         cell.configureNotification(model);
-        QCOMPARE(cell.lblDesc->text(), QString());
+        QCOMPARE(child<QLabel>(&cell, "lblDesc")->text(), QString());
     }
 
     void tabletPictures()

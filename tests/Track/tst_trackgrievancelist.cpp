@@ -1,13 +1,9 @@
 #include "ListTestWindow.h"
 #include "TrackTestData.h"
+#include "support/TestEnvironment.h"
 
-#include "Base/BannerPresenter.h"
-#include "Base/CredentialStore.h"
-#include "Base/DeviceGlobals.h"
 #include "Base/Localization.h"
 #include "Base/NotificationCenter.h"
-#include "Base/Reachability.h"
-#include "Platform/AnimationSettings.h"
 #include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
 #include "Track/TrackGrievanceListCell.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
@@ -30,6 +26,7 @@
 
 #include <memory>
 
+using namespace ScreenTest;
 using namespace TrackTestData;
 using devservice::Failure;
 using devservice::FailureKind;
@@ -37,13 +34,18 @@ using devservice::FailureKind;
 class TestTrackGrievanceList : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     ListTestWindow screen;
     QString pagedUser; // 45 grievances
     QStringList pagedNumbers;
     int userCount = 0;
 
-    void makeWindow(DeviceProfile profile) { screen.make(profile); }
+    void makeWindow(DeviceProfile profile)
+    {
+        env->setDeviceProfile(profile);
+        screen.make();
+    }
 
     // A user of their own, logged in, with the given grievances.
     QString freshUser() { return logIn(*service, QStringLiteral("track%1@example.org").arg(++userCount)); }
@@ -60,7 +62,7 @@ private:
 
     static bool idle(TrackGrievanceListViewController* list)
     {
-        return !CustomActivityIndicator::shared().isUserInteractionBlocked(list->tblViewGrievance);
+        return !CustomActivityIndicator::shared().isUserInteractionBlocked(child<QListView>(list, "tblViewGrievance"));
     }
     static int rows(TrackGrievanceListViewController* list)
     {
@@ -70,30 +72,24 @@ private:
     // The "No Record Found" behind the list, or "" when none shows.
     static QString emptyText(TrackGrievanceListViewController* list)
     {
-        QWidget* background = backgroundView(list->tblViewGrievance);
+        QWidget* background = backgroundView(child<QListView>(list, "tblViewGrievance"));
         auto* label = background ? qobject_cast<QLabel*>(viewWithTag(background, 100)) : nullptr;
         return label && background->isVisible() ? label->text() : QString();
     }
     int listRequests() const { return service->requestCount(QStringLiteral("get-complaint-list")); }
     QString sent(const char* field) const { return service->plainField("get-complaint-list", field); }
-    static QString lastBanner()
-    {
-        const auto& history = BannerPresenter::history();
-        return history.isEmpty() ? QStringLiteral("<none>") : history.last().subtitle;
-    }
     static void pull(TrackGrievanceListViewController* list)
     {
-        list->refreshControl->pull(list->refreshControl->pullThreshold());
-        list->refreshControl->release();
+        child<RefreshControl>(list, "refreshControl")
+            ->pull(child<RefreshControl>(list, "refreshControl")->pullThreshold());
+        child<RefreshControl>(list, "refreshControl")->release();
     }
 
 private slots:
     void initTestCase()
     {
-        AnimationSettings::setAnimationsEnabled(false);
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_trackgrievancelist"));
         QVERIFY(LocalizationParam::shared().loadLocalization());
-        CredentialStore::shared().setServiceName(QStringLiteral("tst_trackgrievancelist"));
-        CredentialStore::shared().setTimeoutMs(500);
         service = std::make_unique<DevServiceFixture>();
         pagedUser = service->createUser(QStringLiteral("paged@example.org"));
         pagedNumbers = addComplaints(*service, pagedUser, 45);
@@ -101,21 +97,17 @@ private slots:
     void cleanupTestCase()
     {
         screen.close();
-        logOut();
-        DeviceGlobals::setOverride(std::nullopt);
+        ScreenTest::clearState();
+        service.reset();
+        env.reset();
     }
     void init()
     {
         service->reset();
-        BannerPresenter::clearHistory();
-        Reachability::setOverride(std::nullopt);
+        ScreenTest::clearState();
         makeWindow(DeviceProfile::phone);
     }
-    void cleanup()
-    {
-        screen.close();
-        Reachability::setOverride(std::nullopt);
-    }
+    void cleanup() { screen.close(); }
 
     void firstPageOnOpening()
     {
@@ -125,14 +117,14 @@ private slots:
         QCOMPARE(list->viewHeader->lblHeaderTitle->text(), QString("Track Complaint"));
         // Until the first reply: the indicator, no search area, no table contents.
         QVERIFY(!idle(list));
-        QVERIFY(!list->viewSearchMain->isVisible());
-        QVERIFY(!list->viewGradientView->isVisible());
+        QVERIFY(!child<QWidget>(list, "viewSearchMain")->isVisible());
+        QVERIFY(!child<GradientView>(list, "viewGradientView")->isVisible());
         QVERIFY(!list->trackGrievanceListDelegateDataSource);
         QTRY_VERIFY(idle(list));
         QTRY_COMPARE(rows(list), 20);
-        QVERIFY(list->viewSearchMain->isVisible());
-        QVERIFY(list->viewGradientView->isVisible());
-        QCOMPARE(list->lblComplainNoStatic->text(), QString("Grievance Number"));
+        QVERIFY(child<QWidget>(list, "viewSearchMain")->isVisible());
+        QVERIFY(child<GradientView>(list, "viewGradientView")->isVisible());
+        QCOMPARE(child<QLabel>(list, "lblComplainNoStatic")->text(), QString("Grievance Number"));
         QCOMPARE(emptyText(list), QString());
 
         QCOMPARE(listRequests(), 1);
@@ -141,7 +133,7 @@ private slots:
         QCOMPARE(sent("language"), QString("default"));
         QCOMPARE(service->decryptedField("get-complaint-list", "userid"), pagedUser);
         QCOMPARE(list->totalCount(), 45);
-        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(0)->lblgrievanceId->text(),
+        QCOMPARE(child<QLabel>(list->trackGrievanceListDelegateDataSource->cellForRow(0), "lblgrievanceId")->text(),
                  pagedNumbers.last());
         screen.picture(QStringLiteral("track-list-phone"));
     }
@@ -152,29 +144,29 @@ private slots:
         auto* list = openList();
         QCOMPARE(rows(list), 20);
         QCOMPARE(listRequests(), 1);
-        QScrollBar* bar = list->tblViewGrievance->verticalScrollBar();
+        QScrollBar* bar = child<QListView>(list, "tblViewGrievance")->verticalScrollBar();
         bar->setValue(bar->maximum() / 2);
         QCoreApplication::processEvents();
         QCOMPARE(listRequests(), 1);
 
-        list->tblViewGrievance->scrollToBottom();
+        child<QListView>(list, "tblViewGrievance")->scrollToBottom();
         QTRY_COMPARE(listRequests(), 2);
         QCOMPARE(sent("page"), QString("2"));
         QTRY_COMPARE(rows(list), 40);
         // The list grew below; what the user looked at stays.
         QVERIFY(bar->value() > 0);
 
-        list->tblViewGrievance->scrollToBottom();
+        child<QListView>(list, "tblViewGrievance")->scrollToBottom();
         QTRY_COMPARE(listRequests(), 3);
         QCOMPARE(sent("page"), QString("3"));
         QTRY_COMPARE(rows(list), 45);
-        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(44)->lblgrievanceId->text(),
+        QCOMPARE(child<QLabel>(list->trackGrievanceListDelegateDataSource->cellForRow(44), "lblgrievanceId")->text(),
                  pagedNumbers.first());
 
         // All 45 are there: the end asks for nothing more.
-        list->tblViewGrievance->scrollToTop();
+        child<QListView>(list, "tblViewGrievance")->scrollToTop();
         list->trackGrievanceListDelegateDataSource->reportRowsInView();
-        list->tblViewGrievance->scrollToBottom();
+        child<QListView>(list, "tblViewGrievance")->scrollToBottom();
         QTest::qWait(50);
         QCOMPARE(listRequests(), 3);
         QCOMPARE(list->offset(), 3);
@@ -185,7 +177,7 @@ private slots:
         logIn(*service, QStringLiteral("paged@example.org"));
         auto* list = openList();
         service->fail("get-complaint-list", FailureKind::Status, 503, "Busy");
-        list->tblViewGrievance->scrollToBottom();
+        child<QListView>(list, "tblViewGrievance")->scrollToBottom();
         QTRY_COMPARE(listRequests(), 2);
         QTRY_VERIFY(idle(list));
         QCOMPARE(lastBanner(), QString("Busy"));
@@ -194,13 +186,13 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(listRequests(), 2);
         service->clearFailures();
-        list->tblViewGrievance->scrollToTop();
+        child<QListView>(list, "tblViewGrievance")->scrollToTop();
         list->trackGrievanceListDelegateDataSource->reportRowsInView();
-        list->tblViewGrievance->scrollToBottom();
+        child<QListView>(list, "tblViewGrievance")->scrollToBottom();
         QTRY_COMPARE(listRequests(), 3);
         QCOMPARE(sent("page"), QString("2"));
         QTRY_COMPARE(rows(list), 40);
-        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(20)->lblgrievanceId->text(),
+        QCOMPARE(child<QLabel>(list->trackGrievanceListDelegateDataSource->cellForRow(20), "lblgrievanceId")->text(),
                  pagedNumbers.at(24));
     }
 
@@ -209,28 +201,29 @@ private slots:
         logIn(*service, QStringLiteral("paged@example.org"));
         auto* list = openList();
         const QString number = pagedNumbers.at(7);
-        list->tfSearch->setFocus();
-        QTest::keyClicks(list->tfSearch, QStringLiteral(" ") + number + QStringLiteral(" "));
-        QTest::keyClick(list->tfSearch, Qt::Key_Return);
-        QVERIFY(!list->tfSearch->hasFocus());
+        child<QLineEdit>(list, "tfSearch")->setFocus();
+        QTest::keyClicks(child<QLineEdit>(list, "tfSearch"), QStringLiteral(" ") + number + QStringLiteral(" "));
+        QTest::keyClick(child<QLineEdit>(list, "tfSearch"), Qt::Key_Return);
+        QVERIFY(!child<QLineEdit>(list, "tfSearch")->hasFocus());
         QTRY_COMPARE(listRequests(), 2);
         QCOMPARE(sent("searchbycomplaintno"), QStringLiteral(" ") + number + QStringLiteral(" "));
         QCOMPARE(sent("page"), QString("1"));
         QTRY_COMPARE(rows(list), 1);
-        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(0)->lblgrievanceId->text(), number);
+        QCOMPARE(child<QLabel>(list->trackGrievanceListDelegateDataSource->cellForRow(0), "lblgrievanceId")->text(),
+                 number);
         QCOMPARE(list->totalCount(), 1);
 
         // A number nobody has: the table says so, the search area stays.
-        list->tfSearch->setText(QStringLiteral("GRV0"));
-        QTest::mouseClick(list->btnSearch, Qt::LeftButton);
+        child<QLineEdit>(list, "tfSearch")->setText(QStringLiteral("GRV0"));
+        QTest::mouseClick(child<QToolButton>(list, "btnSearch"), Qt::LeftButton);
         QTRY_COMPARE(listRequests(), 3);
         QTRY_COMPARE(rows(list), 0);
         QCOMPARE(emptyText(list), QString("No Record Found"));
-        QVERIFY(list->viewSearchMain->isVisible());
+        QVERIFY(child<QWidget>(list, "viewSearchMain")->isVisible());
 
         // An empty field searches for everything, as the first load did.
-        list->tfSearch->clear();
-        QTest::mouseClick(list->btnSearch, Qt::LeftButton);
+        child<QLineEdit>(list, "tfSearch")->clear();
+        QTest::mouseClick(child<QToolButton>(list, "btnSearch"), Qt::LeftButton);
         QTRY_COMPARE(listRequests(), 4);
         QCOMPARE(sent("searchbycomplaintno"), QString());
         QTRY_COMPARE(rows(list), 20);
@@ -244,7 +237,7 @@ private slots:
         logIn(*service, QStringLiteral("paged@example.org"));
         auto* list = openList();
         service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 400, 1});
-        list->tfSearch->setText(pagedNumbers.at(3));
+        child<QLineEdit>(list, "tfSearch")->setText(pagedNumbers.at(3));
         list->btnSearchClicked();
         QTRY_COMPARE(listRequests(), 2);
         QVERIFY(!idle(list));
@@ -254,10 +247,10 @@ private slots:
         QTRY_COMPARE(listRequests(), 3);
         QTRY_VERIFY(idle(list)); // the search's late reply took its indicator away
         QVERIFY(list->isPullToRefresh);
-        QVERIFY(list->refreshControl->isRefreshing());
+        QVERIFY(child<RefreshControl>(list, "refreshControl")->isRefreshing());
         QVERIFY(rows(list) != 1); // and its one row never showed
 
-        QTRY_VERIFY_WITH_TIMEOUT(!list->refreshControl->isRefreshing(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!child<RefreshControl>(list, "refreshControl")->isRefreshing(), 5000);
         QVERIFY(!list->isPullToRefresh);
         QCOMPARE(rows(list), 20);
         QVERIFY(idle(list));
@@ -268,21 +261,21 @@ private slots:
         logIn(*service, QStringLiteral("paged@example.org"));
         auto* list = openList();
         const QString number = pagedNumbers.at(3);
-        list->tfSearch->setText(number);
+        child<QLineEdit>(list, "tfSearch")->setText(number);
         list->btnSearchClicked();
         QTRY_COMPARE(rows(list), 1);
 
         service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 300, 1});
         pull(list);
         QVERIFY(list->isPullToRefresh);
-        QVERIFY(list->refreshControl->isRefreshing());
+        QVERIFY(child<RefreshControl>(list, "refreshControl")->isRefreshing());
         QVERIFY(idle(list)); // the refresh control shows, not the indicator
-        QTRY_VERIFY(!list->refreshControl->isRefreshing());
+        QTRY_VERIFY(!child<RefreshControl>(list, "refreshControl")->isRefreshing());
         QVERIFY(!list->isPullToRefresh);
         QCOMPARE(listRequests(), 3);
         QCOMPARE(sent("page"), QString("1"));
         QCOMPARE(sent("searchbycomplaintno"), QString());
-        QCOMPARE(list->tfSearch->text(), number);
+        QCOMPARE(child<QLineEdit>(list, "tfSearch")->text(), number);
         QCOMPARE(rows(list), 20);
     }
 
@@ -304,14 +297,14 @@ private slots:
         logIn(*service, QStringLiteral("paged@example.org"));
         auto* list = openList();
         QCOMPARE(rows(list), 20);
-        QListView* table = list->tblViewGrievance;
+        QListView* table = child<QListView>(list, "tblViewGrievance");
         QWidget* viewport = table->viewport();
         QScrollBar* bar = table->verticalScrollBar();
         const QModelIndex first = table->model()->index(0, 0);
         // Where the first card shows, in the list's own frame (the viewport moves in a pull).
         auto firstCardTop = [&] { return viewport->mapTo(table, table->visualRect(first).topLeft()).y(); };
         const int restingTop = firstCardTop();
-        const int threshold = list->refreshControl->pullThreshold();
+        const int threshold = child<RefreshControl>(list, "refreshControl")->pullThreshold();
         // The pointer's points are fixed on the screen; the viewport under them moves.
         const QPoint press = viewport->mapTo(table, QPoint(viewport->width() / 2, 40));
         auto at = [&](int distance) { return viewport->mapFrom(table, press + QPoint(0, distance)); };
@@ -326,12 +319,12 @@ private slots:
         dragTo(threshold / 2);
         QCOMPARE(firstCardTop(), restingTop + threshold / 2);
         QCOMPARE(bar->value(), 0);
-        QVERIFY(list->refreshControl->isVisible());
-        QCOMPARE(list->refreshControl->height(), threshold / 2);
+        QVERIFY(child<RefreshControl>(list, "refreshControl")->isVisible());
+        QCOMPARE(child<RefreshControl>(list, "refreshControl")->height(), threshold / 2);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(threshold / 2));
         QCOMPARE(firstCardTop(), restingTop);
         QCOMPARE(bar->value(), 0);
-        QVERIFY(!list->refreshControl->isVisible());
+        QVERIFY(!child<RefreshControl>(list, "refreshControl")->isVisible());
         QCOMPARE(listRequests(), 1);
 
         // Past it: the bar holds the cards down while the reload runs.
@@ -342,18 +335,18 @@ private slots:
         QCOMPARE(bar->value(), 0);
         screen.picture(QStringLiteral("track-list-pulling-") + device);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, at(threshold + 30));
-        QVERIFY(list->refreshControl->isRefreshing());
+        QVERIFY(child<RefreshControl>(list, "refreshControl")->isRefreshing());
         QCOMPARE(firstCardTop(), restingTop + RefreshControl::kBarHeight);
         screen.picture(QStringLiteral("track-list-refreshing-") + device);
         // No card was opened by the drag.
         QCOMPARE(screen.nav->topViewController(), list);
 
-        QTRY_VERIFY(!list->refreshControl->isRefreshing());
+        QTRY_VERIFY(!child<RefreshControl>(list, "refreshControl")->isRefreshing());
         QCOMPARE(listRequests(), 2);
         QCOMPARE(rows(list), 20);
         QCOMPARE(bar->value(), 0);
         QCOMPARE(firstCardTop(), restingTop);
-        QVERIFY(!list->refreshControl->isVisible());
+        QVERIFY(!child<RefreshControl>(list, "refreshControl")->isVisible());
         screen.picture(QStringLiteral("track-list-refreshed-") + device);
     }
 
@@ -361,9 +354,9 @@ private slots:
     {
         logIn(*service, QStringLiteral("paged@example.org"));
         auto* list = openList();
-        list->tblViewGrievance->scrollToBottom();
+        child<QListView>(list, "tblViewGrievance")->scrollToBottom();
         QTRY_COMPARE(rows(list), 40);
-        list->tfSearch->setText(QStringLiteral("GRV1"));
+        child<QLineEdit>(list, "tfSearch")->setText(QStringLiteral("GRV1"));
         list->btnSearchClicked();
         QTRY_VERIFY(idle(list) && rows(list) == 0);
 
@@ -395,15 +388,16 @@ private slots:
         // The pull's reply comes late, after the search's.
         service->setFailure("get-complaint-list", Failure{FailureKind::Delay, 500, {}, {}, 400, 1});
         pull(list);
-        list->tfSearch->setText(pagedNumbers.at(0));
+        child<QLineEdit>(list, "tfSearch")->setText(pagedNumbers.at(0));
         list->btnSearchClicked();
         QTRY_COMPARE(listRequests(), 3);
         QTRY_COMPARE(rows(list), 1);
         // Whichever reply came first, the late one changes nothing.
         QTest::qWait(600);
-        QVERIFY(!list->refreshControl->isRefreshing());
+        QVERIFY(!child<RefreshControl>(list, "refreshControl")->isRefreshing());
         QCOMPARE(rows(list), 1);
-        QCOMPARE(list->trackGrievanceListDelegateDataSource->cellForRow(0)->lblgrievanceId->text(), pagedNumbers.at(0));
+        QCOMPARE(child<QLabel>(list->trackGrievanceListDelegateDataSource->cellForRow(0), "lblgrievanceId")->text(),
+                 pagedNumbers.at(0));
         QVERIFY(idle(list));
     }
 
@@ -450,7 +444,7 @@ private slots:
         QCOMPARE(lastBanner(), banner);
         QCOMPARE(rows(list), shown);
         QCOMPARE(emptyText(list), shown ? QString() : QString("No Record Found"));
-        QVERIFY(list->viewSearchMain->isVisible());
+        QVERIFY(child<QWidget>(list, "viewSearchMain")->isVisible());
     }
 
     void offlineShowsInternetIssueAndSendsNothing()
@@ -463,7 +457,7 @@ private slots:
         QCOMPARE(lastBanner(), QString("Internet Issue"));
         QCOMPARE(rows(list), 0);
         QCOMPARE(emptyText(list), QString("No Record Found"));
-        QVERIFY(list->viewSearchMain->isVisible());
+        QVERIFY(child<QWidget>(list, "viewSearchMain")->isVisible());
         screen.picture(QStringLiteral("track-list-empty-phone"));
 
         // Back online, a pull fills it and the empty view goes.
@@ -476,7 +470,7 @@ private slots:
         Reachability::setOverride(false);
         BannerPresenter::clearHistory();
         pull(list);
-        QVERIFY(!list->refreshControl->isRefreshing());
+        QVERIFY(!child<RefreshControl>(list, "refreshControl")->isRefreshing());
         QCOMPARE(lastBanner(), QString("Internet Issue"));
         QCOMPARE(rows(list), 0);
         QCOMPARE(emptyText(list), QString("No Record Found"));
@@ -568,18 +562,19 @@ private slots:
         TrackGrievanceModel model;
         model.grievanceId = QStringLiteral("grv2026000042");
         cell.configureTrackGrievanceCell(model);
-        QCOMPARE(cell.lblgrievanceId->text(), QString("GRV2026000042"));
+        QCOMPARE(child<QLabel>(&cell, "lblgrievanceId")->text(), QString("GRV2026000042"));
         model.grievanceId = QStringLiteral("  ");
         cell.configureTrackGrievanceCell(model);
-        QCOMPARE(cell.lblgrievanceId->text(), QString("-"));
+        QCOMPARE(child<QLabel>(&cell, "lblgrievanceId")->text(), QString("-"));
         // The card: shadow holder, a face with radius 10, a pill as round as it is high.
-        QCOMPARE(cell.viewShadow->shadowOpacity(), 0.3);
-        QCOMPARE(cell.viewShadow->shadowOffset(), QPointF(0, 0));
-        auto* face = qobject_cast<GradientView*>(cell.viewShadow->face());
+        QCOMPARE(child<CardShadowView>(&cell, "viewShadow")->shadowOpacity(), 0.3);
+        QCOMPARE(child<CardShadowView>(&cell, "viewShadow")->shadowOffset(), QPointF(0, 0));
+        auto* face = qobject_cast<GradientView*>(child<CardShadowView>(&cell, "viewShadow")->face());
         QVERIFY(face);
         QCOMPARE(face->cornerRadius(), 10.0);
-        cell.viewStatus->resize(80, cell.viewStatus->height() + 1);
-        QCOMPARE(cell.viewStatus->cornerRadius(), cell.viewStatus->height() / 2.0);
+        child<GradientView>(&cell, "viewStatus")->resize(80, child<GradientView>(&cell, "viewStatus")->height() + 1);
+        QCOMPARE(child<GradientView>(&cell, "viewStatus")->cornerRadius(),
+                 child<GradientView>(&cell, "viewStatus")->height() / 2.0);
     }
 
     void theSpareSearchBoxPassesTheTypedText()
@@ -587,19 +582,20 @@ private slots:
         TrackGrievanceSearchTblHeaderView box;
         box.resize(375, 100);
         box.show();
-        QCOMPARE(box.lblComplainNoStatic->text(), QString("Complaint Number"));
-        QCOMPARE(box.viewSearch->cornerRadius(), 8.0);
+        QLineEdit* field = child<QLineEdit>(&box, "tfSearch");
+        QCOMPARE(child<QLabel>(&box, "lblComplainNoStatic")->text(), QString("Complaint Number"));
+        QCOMPARE(child<GradientView>(&box, "viewSearch")->cornerRadius(), 8.0);
         // Without a receiver a search only ends editing.
-        box.tfSearch->setFocus();
-        QTest::keyClick(box.tfSearch, Qt::Key_Return);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Return);
         QStringList received;
         box.getStrSearchID = [&](const QString& text) { received.append(text); };
-        QTest::keyClicks(box.tfSearch, QStringLiteral(" GRV12 "));
-        QTest::keyClick(box.tfSearch, Qt::Key_Return);
-        box.tfSearch->clear();
-        QTest::mouseClick(box.btnSearch, Qt::LeftButton);
+        QTest::keyClicks(field, QStringLiteral(" GRV12 "));
+        QTest::keyClick(field, Qt::Key_Return);
+        field->clear();
+        QTest::mouseClick(child<QToolButton>(&box, "btnSearch"), Qt::LeftButton);
         QCOMPARE(received, QStringList({" GRV12 ", ""}));
-        QVERIFY(!box.tfSearch->hasFocus());
+        QVERIFY(!field->hasFocus());
     }
 
     void aTapOpensTheDetailScreen()
@@ -608,7 +604,7 @@ private slots:
         addComplaints(*service, user, 3);
         auto* list = openList();
         const auto stored = service->server().complaints().forUser(user.toStdString());
-        QListView* table = list->tblViewGrievance;
+        QListView* table = child<QListView>(list, "tblViewGrievance");
         const QRect second = table->visualRect(table->model()->index(1, 0));
         QVERIFY(second.isValid());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, second.center());
@@ -632,31 +628,37 @@ private slots:
         auto* list = openList();
         QVERIFY(rows(list) >= 3);
         QStringList statuses;
-        const int width = list->tblViewGrievance->viewport()->width();
+        const int width = child<QListView>(list, "tblViewGrievance")->viewport()->width();
         for (int row = 0; row < rows(list); ++row) {
             TrackGrievanceListCell* cell = list->trackGrievanceListDelegateDataSource->cellForRow(row);
-            statuses.append(cell->lblstatus->text());
+            statuses.append(child<QLabel>(cell, "lblstatus")->text());
             // Every card fits the row it is drawn in.
             QCOMPARE(cell->width(), width);
-            const QRect card = cell->viewShadow->geometry().translated(cell->viewMain->pos());
+            const QRect card = child<CardShadowView>(cell, "viewShadow")
+                                   ->geometry()
+                                   .translated(child<QWidget>(cell, "viewMain")->pos());
             QVERIFY(card.right() < width);
             QVERIFY(card.bottom() < cell->height());
             // Rows follow one another without overlapping.
-            QListView* table = list->tblViewGrievance;
+            QListView* table = child<QListView>(list, "tblViewGrievance");
             if (row > 0)
                 QCOMPARE(table->visualRect(table->model()->index(row, 0)).top(),
                          table->visualRect(table->model()->index(row - 1, 0)).bottom() + 1);
             // As tall as the card of that row alone needs.
             TrackGrievanceListCell alone;
             alone.configureTrackGrievanceCell(list->listData.at(row));
-            QCOMPARE(list->tblViewGrievance->visualRect(list->tblViewGrievance->model()->index(row, 0)).height(),
+            QCOMPARE(child<QListView>(list, "tblViewGrievance")
+                         ->visualRect(child<QListView>(list, "tblViewGrievance")->model()->index(row, 0))
+                         .height(),
                      alone.heightForWidth(width));
             // Every text has the room it needs.
             for (QLabel* label : cell->findChildren<QLabel*>())
                 if (label->wordWrap() && label->isVisibleTo(cell))
                     QVERIFY2(label->height() >= label->heightForWidth(label->width()), qPrintable(label->text()));
-            QWidget* face = cell->viewShadow->face();
-            QVERIFY(cell->lblproblem->mapTo(face, QPoint(0, cell->lblproblem->height())).y() <= face->height());
+            QWidget* face = child<CardShadowView>(cell, "viewShadow")->face();
+            QVERIFY(child<QLabel>(cell, "lblproblem")
+                        ->mapTo(face, QPoint(0, child<QLabel>(cell, "lblproblem")->height()))
+                        .y() <= face->height());
         }
         QVERIFY(statuses.contains("Saved As Draft"));
         screen.picture(QStringLiteral("track-list-demo-phone"));
@@ -669,12 +671,12 @@ private slots:
         auto* list = openList();
         QCOMPARE(rows(list), 20);
         screen.picture(QStringLiteral("track-list-tablet"));
-        list->tfSearch->setText(QStringLiteral("GRV-none"));
+        child<QLineEdit>(list, "tfSearch")->setText(QStringLiteral("GRV-none"));
         list->btnSearchClicked();
         QTRY_VERIFY(idle(list) && rows(list) == 0);
         QCOMPARE(emptyText(list), QString("No Record Found"));
         screen.picture(QStringLiteral("track-list-empty-tablet"));
-        DeviceGlobals::setOverride(DeviceProfile::phone);
+        env->setDeviceProfile(DeviceProfile::phone);
     }
 };
 
