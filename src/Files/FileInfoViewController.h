@@ -12,12 +12,14 @@ class FileInfoViewController : public ViewController {
 public:
     explicit FileInfoViewController(QWidget* parent = nullptr);
 
-    QFrame* viewMain = nullptr;
-    QTextEdit* txtViewInfo = nullptr;
-
     // Shown when the app has no name to put in the steps.
     static QString defaultText();
 
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QFrame* viewMain = nullptr;
+    QTextEdit* txtViewInfo = nullptr;
 };

@@ -38,12 +38,6 @@ public:
     explicit FileListViewController(QWidget* parent = nullptr);
     ~FileListViewController() override;
 
-    QListView* tableView = nullptr;
-    SectionIndexView* sectionIndex = nullptr;
-    QLabel* lblNoFileFound = nullptr;
-    QToolButton* btnInfo = nullptr;
-    QToolButton* btnCancel = nullptr;
-
     SelectFile didSelectFile;
     QList<BrowserFile> files;
     std::optional<QUrl> initialPath;
@@ -91,6 +85,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QListView* tableView = nullptr;
+    SectionIndexView* sectionIndex = nullptr;
+    QLabel* lblNoFileFound = nullptr;
+    QToolButton* btnInfo = nullptr;
+    QToolButton* btnCancel = nullptr;
+
     void setUpBarButtons(bool showCancelButton);
     void keepBackButtonOnPushedList();
     void styleNavigationBar();

@@ -11,7 +11,6 @@ public:
     explicit PreviewContainerViewController(QWidget* parent = nullptr);
     ~PreviewContainerViewController() override;
 
-    QWidget* containerView = nullptr;
     // Made with the screen; a child of it once the view has loaded, unless taken away to be pushed.
     FilePreviewController* quickLookPreviewController = nullptr;
 
@@ -20,4 +19,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QWidget* containerView = nullptr;
 };

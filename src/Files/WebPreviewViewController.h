@@ -19,8 +19,6 @@ public:
     ~WebPreviewViewController() override;
 
     // A text page only: no scripts, no links followed, nothing fetched.
-    QTextBrowser* webView = nullptr;
-    QToolButton* btnShare = nullptr;
     std::optional<BrowserFile> file;
 
     void loadView() override;
@@ -33,5 +31,9 @@ public:
     QString loadedHtml() const { return m_html; }
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    QTextBrowser* webView = nullptr;
+    QToolButton* btnShare = nullptr;
+
     QString m_html;
 };

@@ -16,10 +16,12 @@
 #include "Platform/AnimationSettings.h"
 #include "Platform/BarBackButton.h"
 #include "Platform/NavigationBar.h"
+#include "Platform/NavigationItem.h"
 #include "Platform/PopoverPresentation.h"
 #include "Platform/SaveFileDialog.h"
 #include "Screenshot.h"
 #include "UI/UICustomNavigationController.h"
+#include "support/ChildLookup.h"
 
 #include <QLabel>
 #include <QListView>
@@ -32,6 +34,8 @@
 #include <QtTest>
 
 #include <memory>
+
+using ScreenTest::child;
 
 namespace {
 
@@ -62,7 +66,7 @@ void writeImage(const QString& path)
 QStringList rowTexts(FileListViewController* list)
 {
     QStringList out;
-    QAbstractItemModel* model = list->tableView->model();
+    QAbstractItemModel* model = child<QListView>(list, "tableView")->model();
     for (int i = 0; i < model->rowCount(); ++i)
         out.append(model->index(i, 0).data().toString());
     return out;
@@ -76,6 +80,20 @@ private:
     std::unique_ptr<Window> window;
     ViewController* host = nullptr;
     QList<BrowserFile> picked;
+
+    // A button of the screen's bar, alone or in a group there: shown, it sits in the navigation
+    // bar, not under the screen.
+    static QToolButton* barButton(ViewController* screen, const char* name)
+    {
+        const QString objectName = QString::fromLatin1(name);
+        for (QWidget* item : {screen->navigationItem()->leftWidget(), screen->navigationItem()->rightWidget()}) {
+            if (item && item->objectName() == objectName)
+                return qobject_cast<QToolButton*>(item);
+            if (auto* inGroup = item ? item->findChild<QToolButton*>(objectName) : nullptr)
+                return inGroup;
+        }
+        return nullptr;
+    }
 
     void makeWindow(DeviceProfile profile)
     {
@@ -113,9 +131,10 @@ private:
     {
         const int row = list->viewRow(pathOf(list, name));
         QVERIFY2(row >= 0, qPrintable(name));
-        const QModelIndex index = list->tableView->model()->index(row, 0);
-        list->tableView->scrollTo(index);
-        QTest::mouseClick(list->tableView->viewport(), Qt::LeftButton, {}, list->tableView->visualRect(index).center());
+        const QModelIndex index = child<QListView>(list, "tableView")->model()->index(row, 0);
+        child<QListView>(list, "tableView")->scrollTo(index);
+        QTest::mouseClick(child<QListView>(list, "tableView")->viewport(), Qt::LeftButton, {},
+                          child<QListView>(list, "tableView")->visualRect(index).center());
     }
     void picture(const QString& name)
     {
@@ -169,7 +188,7 @@ private slots:
         QCOMPARE(bar->backgroundColor(), QColor(Qt::white));
         QVERIFY(bar->titleLabel()->palette().color(QPalette::WindowText) != QColor(Qt::white));
         QVERIFY(bar->tintColor() != QColor(Qt::white));
-        QVERIFY(!list->btnCancel->styleSheet().contains("#ffffff"));
+        QVERIFY(!barButton(list, "btnCancel")->styleSheet().contains("#ffffff"));
     }
 
     void darkBarKeepsWhiteTitles()
@@ -203,7 +222,7 @@ private slots:
         FileFixture fx;
         fx.file("a.txt");
         auto* browser = open(new DocumentBrowser(fx.url(), true, showCancel, cancelTitle));
-        QToolButton* button = browser->fileList->btnCancel;
+        QToolButton* button = barButton(browser->fileList, "btnCancel");
         if (shown.isEmpty()) {
             QVERIFY(!button);
             return;
@@ -227,9 +246,9 @@ private slots:
             (QStringList{"A",           "apple.txt", "Archive",        "B", "Budget.pdf", "C", "contract.PDF",    "D",
                          "Documents",   "E",         "Évaluation.txt", "N", "notes.json", "P", "photo.png",       "R",
                          "receipt.jpg", "S",         "Settings.plist", "Z", "zeta.zip",   "#", "2024 summary.txt"}));
-        QCOMPARE(list->sectionIndex->titles().size(), 27);
-        QVERIFY(list->sectionIndex->isVisible());
-        QVERIFY(!list->lblNoFileFound->isVisible());
+        QCOMPARE(child<SectionIndexView>(list, "sectionIndex")->titles().size(), 27);
+        QVERIFY(child<SectionIndexView>(list, "sectionIndex")->isVisible());
+        QVERIFY(!child<QLabel>(list, "lblNoFileFound")->isVisible());
         picture("filebrowser_list_phone");
     }
 
@@ -241,17 +260,18 @@ private slots:
                 fx.file(QString("%1 file %2.txt").arg(QChar(c)).arg(i));
         auto* browser = open(fx);
         FileListViewController* list = browser->fileList;
-        SectionIndexView* strip = list->sectionIndex;
+        SectionIndexView* strip = child<SectionIndexView>(list, "sectionIndex");
         const double step = double(strip->height()) / 27.0;
         const int titlesTop = (strip->height() - std::min(strip->height(), 27 * 15)) / 2;
         const QPoint onT(strip->width() / 2, titlesTop + int(step * 19.5));
         QCOMPARE(strip->indexAt(onT), 19);
         QTest::mouseClick(strip, Qt::LeftButton, {}, onT);
-        const QModelIndex first = list->tableView->indexAt(QPoint(10, 2));
+        const QModelIndex first = child<QListView>(list, "tableView")->indexAt(QPoint(10, 2));
         QCOMPARE(first.data().toString(), QString("T"));
         // "#" has no items: the list goes to its end.
         list->scrollToSectionIndex(26);
-        QCOMPARE(list->tableView->verticalScrollBar()->value(), list->tableView->verticalScrollBar()->maximum());
+        QCOMPARE(child<QListView>(list, "tableView")->verticalScrollBar()->value(),
+                 child<QListView>(list, "tableView")->verticalScrollBar()->maximum());
     }
 
     void aSubfolderKeepsTheSettingsOfItsList()
@@ -276,9 +296,9 @@ private slots:
         QCOMPARE(browser->navigationBar()->backgroundColor(), QColor(0x1F, 0x3A, 0x93));
         // Its way back stays, with the information and Close buttons beside the title.
         QTRY_VERIFY(browser->navigationBar()->backButton()->isVisible());
-        QVERIFY(sub->btnInfo->isVisible());
-        QCOMPARE(sub->btnCancel->text(), QString("Close"));
-        QVERIFY(sub->btnCancel->isVisible());
+        QVERIFY(barButton(sub, "btnInfo")->isVisible());
+        QCOMPARE(barButton(sub, "btnCancel")->text(), QString("Close"));
+        QVERIFY(barButton(sub, "btnCancel")->isVisible());
         picture("filebrowser_subfolder_phone");
         tap(sub, "letter.txt");
         QCOMPARE(picked.size(), 1);
@@ -385,7 +405,7 @@ private slots:
         if (auto* container = qobject_cast<PreviewContainerViewController*>(answer.get())) {
             previewer = container->quickLookPreviewController;
             QCOMPARE(previewer->parentViewController(), container);
-            QCOMPARE(previewer->parentWidget(), container->containerView);
+            QCOMPARE(previewer->parentWidget(), child<QWidget>(container, "containerView"));
             previewer->loadViewIfNeeded();
         }
         QVERIFY(previewer);
@@ -406,10 +426,10 @@ private slots:
         auto* web = qobject_cast<WebPreviewViewController*>(browser->topViewController());
         QVERIFY(web);
         QTRY_VERIFY(web->isVisible());
-        QVERIFY(web->webView->toHtml().contains("&lt;b&gt;bold&lt;/b&gt;"));
-        QVERIFY(web->webView->toPlainText().contains("\"title\" : \"<b>bold</b> & co\""));
-        QVERIFY(web->webView->toPlainText().contains("\"path\" : \"a/b\""));
-        QVERIFY(web->btnShare && web->btnShare->isVisible());
+        QVERIFY(child<QTextBrowser>(web, "webView")->toHtml().contains("&lt;b&gt;bold&lt;/b&gt;"));
+        QVERIFY(child<QTextBrowser>(web, "webView")->toPlainText().contains("\"title\" : \"<b>bold</b> & co\""));
+        QVERIFY(child<QTextBrowser>(web, "webView")->toPlainText().contains("\"path\" : \"a/b\""));
+        QVERIFY(barButton(web, "btnShare") && barButton(web, "btnShare")->isVisible());
         picture("filebrowser_json_phone");
         browser->pop(false);
 
@@ -440,7 +460,7 @@ private slots:
         auto* web = qobject_cast<WebPreviewViewController*>(screen.get());
         web->loadViewIfNeeded();
         SaveFileDialog::setNextFileName(target.path("copy.json"));
-        QTest::mouseClick(web->btnShare, Qt::LeftButton);
+        QTest::mouseClick(barButton(web, "btnShare"), Qt::LeftButton);
         QCOMPARE(SaveFileDialog::askedFor().size(), 1);
         QVERIFY(SaveFileDialog::askedFor().first().endsWith("/notes.json"));
         QFile copy(target.path("copy.json"));
@@ -466,9 +486,10 @@ private slots:
         auto* browser = open(fx, allowEditing);
         FileListViewController* list = browser->fileList;
         const int row = list->viewRow(pathOf(list, "a.txt"));
-        list->tableView->setCurrentIndex(list->tableView->model()->index(row, 0));
-        list->tableView->setFocus();
-        QTest::keyClick(list->tableView, Qt::Key_Delete);
+        child<QListView>(list, "tableView")
+            ->setCurrentIndex(child<QListView>(list, "tableView")->model()->index(row, 0));
+        child<QListView>(list, "tableView")->setFocus();
+        QTest::keyClick(child<QListView>(list, "tableView"), Qt::Key_Delete);
         QCOMPARE(QFileInfo::exists(fx.path("a.txt")), !allowEditing);
         QCOMPARE(rowTexts(list).contains("a.txt"), !allowEditing);
         QVERIFY(QFileInfo::exists(fx.path("b.txt")));
@@ -492,9 +513,9 @@ private slots:
         QCOMPARE(rowTexts(list), (QStringList{"Z", "z.txt"}));
         // The last item gone: the empty text in the middle, no table.
         list->deleteRow(pathOf(list, "z.txt"));
-        QVERIFY(!list->tableView->isVisible());
-        QVERIFY(list->lblNoFileFound->isVisible());
-        QCOMPARE(list->lblNoFileFound->text(), QString("No files yet"));
+        QVERIFY(!child<QListView>(list, "tableView")->isVisible());
+        QVERIFY(child<QLabel>(list, "lblNoFileFound")->isVisible());
+        QCOMPARE(child<QLabel>(list, "lblNoFileFound")->text(), QString("No files yet"));
     }
 
     void deletingInsideALinkedFolderIsRefused()
@@ -526,18 +547,20 @@ private slots:
         FileParser::shared()._excludesFileExtensions = {"PDF"};
         auto* browser = open(fx);
         FileListViewController* list = browser->fileList;
-        QVERIFY(list->lblNoFileFound->isVisible());
-        QCOMPARE(list->lblNoFileFound->text(), QString("No files yet"));
-        QVERIFY(!list->tableView->isVisible());
+        QVERIFY(child<QLabel>(list, "lblNoFileFound")->isVisible());
+        QCOMPARE(child<QLabel>(list, "lblNoFileFound")->text(), QString("No files yet"));
+        QVERIFY(!child<QListView>(list, "tableView")->isVisible());
         QTRY_VERIFY(qobject_cast<FileInfoViewController*>(list->presentedViewController()));
         auto* info = qobject_cast<FileInfoViewController*>(list->presentedViewController());
         QTRY_VERIFY(info->isVisible());
-        QCOMPARE(info->txtViewInfo->toPlainText(), FileInfoText::text(false, QCoreApplication::applicationName()));
+        QCOMPARE(child<QTextEdit>(info, "txtViewInfo")->toPlainText(),
+                 FileInfoText::text(false, QCoreApplication::applicationName()));
         auto* popover = dynamic_cast<PopoverPresentation*>(info->modalPresentation().get());
         QVERIFY(popover);
-        QCOMPARE(popover->anchor(), static_cast<QWidget*>(list->btnInfo));
+        QCOMPARE(popover->anchor(), static_cast<QWidget*>(barButton(list, "btnInfo")));
         QCOMPARE(info->size(), QSize(200, 250));
-        const QPoint anchorBottom = list->btnInfo->mapTo(window.get(), QPoint(0, list->btnInfo->height()));
+        const QPoint anchorBottom =
+            barButton(list, "btnInfo")->mapTo(window.get(), QPoint(0, barButton(list, "btnInfo")->height()));
         QVERIFY(info->mapTo(window.get(), QPoint(0, 0)).y() >= anchorBottom.y());
         picture("filebrowser_empty_phone");
     }
@@ -549,7 +572,7 @@ private slots:
         auto* browser = open(fx);
         FileListViewController* list = browser->fileList;
         QVERIFY(!list->presentedViewController());
-        QTest::mouseClick(list->btnInfo, Qt::LeftButton);
+        QTest::mouseClick(barButton(list, "btnInfo"), Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<FileInfoViewController*>(list->presentedViewController()));
     }
 
