@@ -102,12 +102,6 @@ QWidget* CustomTabBarController::tabView(int index) const
     return nullptr;
 }
 
-QPushButton* CustomTabBarController::tabButton(int index) const
-{
-    QWidget* main = tabView(index);
-    return main ? qobject_cast<QPushButton*>(viewWithTag(main, btnTag + index)) : nullptr;
-}
-
 ViewController* CustomTabBarController::controllerAt(int index) const
 {
     if (index < 0 || index >= customParam.viewControllers.size())

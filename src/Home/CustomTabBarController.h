@@ -43,16 +43,6 @@ public:
 
     TabBarCustomParam customParam;
 
-    ViewController* parentVC() const { return m_parentVC; }
-    QWidget* addTabToView() const { return m_addTabToView; }
-    QScrollArea* scrlView() const { return m_scrlView; }
-    QWidget* viewDummyScrlView() const { return m_viewDummyScrlView; }
-    QWidget* viewSelection() const { return m_viewSelection; }
-    QWidget* viewBottomSafeArea() const { return m_viewBottomSafeArea; }
-    // The tab view of tab i (tag 10000 + i), or null.
-    QWidget* tabView(int index) const;
-    QPushButton* tabButton(int index) const;
-
     virtual void removeSelectedController();
     virtual void addSelectedController();
     virtual void refreshTabSelection();
@@ -84,6 +74,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The tab view of tab i (tag 10000 + i), or null.
+    QWidget* tabView(int index) const;
     void moveSelectionView(bool animated);
     void placeBadge(QWidget* centerView);
     void layoutTabArea();

@@ -6,6 +6,7 @@
 #include "Platform/ImageView.h"
 #include "Platform/ViewController.h"
 #include "UI/ViewHelpers.h"
+#include "support/ChildLookup.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -45,22 +46,31 @@ struct Host {
         bar = std::make_unique<CustomTabBarController>(param, screen.get(), screen.get());
         QCoreApplication::processEvents();
     }
+
+    // The bar's parts in the host view, by object name; a tab that is not there is null.
+    QWidget* tabView(int index) const { return screen->findChild<QWidget*>(QStringLiteral("viewTab%1").arg(index)); }
+    QPushButton* tabButton(int index) const
+    {
+        return screen->findChild<QPushButton*>(QStringLiteral("btnTab%1").arg(index));
+    }
+    QScrollArea* barView() const { return ScreenTest::child<QScrollArea>(screen.get(), "scrlViewTabBar"); }
+    QWidget* part(const char* name) const { return ScreenTest::child<QWidget>(screen.get(), name); }
 };
 
-QColor titleColor(CustomTabBarController* bar, int index)
+QColor titleColor(const Host& host, int index)
 {
-    auto* label = qobject_cast<QLabel*>(viewWithTag(bar->tabView(index), CustomTabBarController::lblTag));
+    auto* label = qobject_cast<QLabel*>(viewWithTag(host.tabView(index), CustomTabBarController::lblTag));
     return label ? label->palette().color(QPalette::WindowText) : QColor();
 }
 
-QLabel* badge(CustomTabBarController* bar, int index)
+QLabel* badge(const Host& host, int index)
 {
-    return qobject_cast<QLabel*>(viewWithTag(bar->tabView(index), CustomTabBarController::lblBadgeTag));
+    return qobject_cast<QLabel*>(viewWithTag(host.tabView(index), CustomTabBarController::lblBadgeTag));
 }
 
-ImageView* image(CustomTabBarController* bar, int index)
+ImageView* image(const Host& host, int index)
 {
-    return qobject_cast<ImageView*>(viewWithTag(bar->tabView(index), CustomTabBarController::imgViewTag));
+    return qobject_cast<ImageView*>(viewWithTag(host.tabView(index), CustomTabBarController::imgViewTag));
 }
 
 TabBarCustomParam dashboardParam()
@@ -130,16 +140,15 @@ private slots:
         TabBarCustomParam param = dashboardParam();
         param.bottomSafeAreaSpacing = 20;
         host.build(param, 2, 2);
-        CustomTabBarController* bar = host.bar.get();
 
-        QCOMPARE(bar->tabView(0)->width(), widths.at(0));
-        QCOMPARE(bar->tabView(1)->width(), widths.at(1));
-        QCOMPARE(bar->tabView(0)->x(), 0);
-        QCOMPARE(bar->tabView(1)->x(), widths.at(0));
-        const QRect barFrame = bar->scrlView()->geometry();
+        QCOMPARE(host.tabView(0)->width(), widths.at(0));
+        QCOMPARE(host.tabView(1)->width(), widths.at(1));
+        QCOMPARE(host.tabView(0)->x(), 0);
+        QCOMPARE(host.tabView(1)->x(), widths.at(0));
+        const QRect barFrame = host.barView()->geometry();
         QCOMPARE(barFrame.height(), 70);
         QCOMPARE(barFrame.bottom() + 1, 700 - 20);
-        QCOMPARE(bar->viewBottomSafeArea()->geometry(), QRect(0, 680, host.screen->width(), 20));
+        QCOMPARE(host.part("viewBottomSafeArea")->geometry(), QRect(0, 680, host.screen->width(), 20));
         QCOMPARE(host.tabs.at(0)->geometry(), QRect(0, 0, host.screen->width(), barFrame.top()));
         QVERIFY(host.tabs.at(0)->isVisible());
         QVERIFY(!host.tabs.at(1)->isVisible());
@@ -156,23 +165,23 @@ private slots:
         param.selectedImgTintColor = Qt::white;
         host.build(param, 2, 2);
         CustomTabBarController* bar = host.bar.get();
-        QCOMPARE(titleColor(bar, 0), QColor(Qt::white));
-        QCOMPARE(image(bar, 1)->tintColor(), QColor(Qt::gray));
+        QCOMPARE(titleColor(host, 0), QColor(Qt::white));
+        QCOMPARE(image(host, 1)->tintColor(), QColor(Qt::gray));
 
-        QTest::mouseClick(bar->tabButton(1), Qt::LeftButton);
+        QTest::mouseClick(host.tabButton(1), Qt::LeftButton);
         QCOMPARE(bar->customParam.selectedControllerIndex, 1);
         QVERIFY(host.tabs.at(1)->isVisible());
         QVERIFY(!host.tabs.at(0)->isVisible());
         QCOMPARE(host.tabs.at(0)->parentViewController(), nullptr);
         QCOMPARE(host.tabs.at(1)->parentViewController(), host.screen.get());
-        QCOMPARE(titleColor(bar, 1), QColor(Qt::white));
-        QCOMPARE(titleColor(bar, 0), QColor(Qt::gray));
-        QCOMPARE(image(bar, 1)->tintColor(), QColor(Qt::white));
-        QCOMPARE(image(bar, 0)->tintColor(), QColor(Qt::gray));
+        QCOMPARE(titleColor(host, 1), QColor(Qt::white));
+        QCOMPARE(titleColor(host, 0), QColor(Qt::gray));
+        QCOMPARE(image(host, 1)->tintColor(), QColor(Qt::white));
+        QCOMPARE(image(host, 0)->tintColor(), QColor(Qt::gray));
 
         // The selected tab again: taken out and embedded again.
         const int before = host.tabs.at(1)->appearances;
-        QTest::mouseClick(bar->tabButton(1), Qt::LeftButton);
+        QTest::mouseClick(host.tabButton(1), Qt::LeftButton);
         QCOMPARE(host.tabs.at(1)->appearances, before + 1);
         QVERIFY(host.tabs.at(1)->isVisible());
     }
@@ -199,19 +208,19 @@ private slots:
     {
         Host host;
         host.build(dashboardParam(), 3, 2);
-        QTest::mouseClick(host.bar->tabButton(2), Qt::LeftButton);
+        QTest::mouseClick(host.tabButton(2), Qt::LeftButton);
         QVERIFY(!host.tabs.at(0)->isVisible());
         QVERIFY(!host.tabs.at(1)->isVisible());
-        QCOMPARE(titleColor(host.bar.get(), 2), host.bar->customParam.selectedTitleColor);
+        QCOMPARE(titleColor(host, 2), host.bar->customParam.selectedTitleColor);
     }
 
     void noTabsNoButtons()
     {
         Host host;
         host.build(TabBarCustomParam(), 0, 0);
-        QVERIFY(!host.bar->tabView(0));
-        QVERIFY(host.bar->viewDummyScrlView()->findChildren<QPushButton*>().isEmpty());
-        QTRY_COMPARE(host.bar->viewSelection()->geometry().size(), QSize(0, 0));
+        QVERIFY(!host.tabView(0));
+        QVERIFY(host.part("viewDummyScrlView")->findChildren<QPushButton*>().isEmpty());
+        QTRY_COMPARE(host.part("viewSelection")->geometry().size(), QSize(0, 0));
     }
 
     void badgeNotifications_data()
@@ -237,12 +246,12 @@ private slots:
         TabBarCustomParam param = dashboardParam();
         param.tabData << TabBarModel("A", "", "", "") << TabBarModel("B", "", "", "3");
         host.build(param, 0, 2);
-        QVERIFY(!badge(host.bar.get(), 0)->isVisible());
-        QVERIFY(badge(host.bar.get(), 1)->isVisible());
+        QVERIFY(!badge(host, 0)->isVisible());
+        QVERIFY(badge(host, 1)->isVisible());
 
         notificationCenter().post(QStringLiteral("updateBadgeCount"), userInfo);
-        QCOMPARE(badge(host.bar.get(), 1)->text(), text);
-        QCOMPARE(badge(host.bar.get(), 1)->isVisible(), visible);
+        QCOMPARE(badge(host, 1)->text(), text);
+        QCOMPARE(badge(host, 1)->isVisible(), visible);
         QCOMPARE(host.bar->customParam.tabData.at(1).badgeCount, QString("3"));
     }
 
@@ -271,11 +280,11 @@ private slots:
         param.badgePosition = TabBarBadgePosition(position);
         param.tabData << TabBarModel("Alerts", "ic_home", "", "7");
         host.build(param, 0, 1);
-        QWidget* main = host.bar->tabView(0);
+        QWidget* main = host.tabView(0);
         QCOMPARE(viewWithTag(main, CustomTabBarController::imgViewTag) != nullptr,
                  TabBarType(type) != TabBarType::title);
         QWidget* anchor = viewWithTag(main, anchorTag);
-        QLabel* mark = badge(host.bar.get(), 0);
+        QLabel* mark = badge(host, 0);
         // The badge's centre is the anchor's top trailing corner.
         QTRY_COMPARE(mark->geometry().center().x(), anchor->geometry().right() + 1);
         QCOMPARE(mark->geometry().center().y(), anchor->geometry().top());
@@ -288,13 +297,13 @@ private slots:
         param.hideBadgeOnSelection = true;
         param.tabData << TabBarModel("A", "", "", "1") << TabBarModel("B", "", "", "2");
         host.build(param, 0, 2);
-        QVERIFY(badge(host.bar.get(), 0)->isVisible()); // hidden only when the selection is refreshed
+        QVERIFY(badge(host, 0)->isVisible()); // hidden only when the selection is refreshed
         host.bar->selectTab(1);
-        QVERIFY(!badge(host.bar.get(), 1)->isVisible());
-        QCOMPARE(badge(host.bar.get(), 1)->text(), QString());
+        QVERIFY(!badge(host, 1)->isVisible());
+        QCOMPARE(badge(host, 1)->text(), QString());
         host.bar->selectTab(0);
-        QVERIFY(!badge(host.bar.get(), 1)->isVisible());
-        QVERIFY(!badge(host.bar.get(), 0)->isVisible());
+        QVERIFY(!badge(host, 1)->isVisible());
+        QVERIFY(!badge(host, 0)->isVisible());
     }
 
     void aSelectedImageSwapsInsteadOfTinting()
@@ -303,12 +312,12 @@ private slots:
         TabBarCustomParam param = dashboardParam();
         param.tabData << TabBarModel("A", "ic_home", "ic_user", "") << TabBarModel("B", "ic_home", "", "");
         host.build(param, 0, 2);
-        QCOMPARE(image(host.bar.get(), 0)->imageName(), QString("ic_user"));
-        QVERIFY(!image(host.bar.get(), 0)->tintColor().isValid());
+        QCOMPARE(image(host, 0)->imageName(), QString("ic_user"));
+        QVERIFY(!image(host, 0)->tintColor().isValid());
         host.bar->selectTab(1);
-        QCOMPARE(image(host.bar.get(), 0)->imageName(), QString("ic_home"));
-        QCOMPARE(image(host.bar.get(), 1)->tintColor(), param.selectedImgTintColor);
-        QCOMPARE(image(host.bar.get(), 1)->imageName(), QString("ic_home"));
+        QCOMPARE(image(host, 0)->imageName(), QString("ic_home"));
+        QCOMPARE(image(host, 1)->tintColor(), param.selectedImgTintColor);
+        QCOMPARE(image(host, 1)->imageName(), QString("ic_home"));
     }
 
     void indicatorCoversTheSelectedTab_data()
@@ -327,10 +336,10 @@ private slots:
         TabBarCustomParam param;
         param.selectionType = TabBarSelectionType(selection);
         host.build(param, 2, 2);
-        QTRY_COMPARE(host.bar->viewSelection()->geometry(), frame);
+        QTRY_COMPARE(host.part("viewSelection")->geometry(), frame);
         host.bar->selectTab(1);
         // The last tab takes the pixel left over.
-        QCOMPARE(host.bar->viewSelection()->geometry(), QRect(frame.x() + 175 + 8, frame.y(), 176, frame.height()));
+        QCOMPARE(host.part("viewSelection")->geometry(), QRect(frame.x() + 175 + 8, frame.y(), 176, frame.height()));
     }
 
     void naturalWidthsScrollWhenWiderThanTheScreen()
@@ -341,16 +350,16 @@ private slots:
         for (int i = 0; i < 8; ++i)
             param.tabData << TabBarModel(QStringLiteral("A rather long tab title %1").arg(i), "", "", "");
         host.build(param, 0, 1);
-        QVERIFY(host.bar->viewDummyScrlView()->width() > screenWidth());
-        QVERIFY(host.bar->tabView(0)->width() < 300);
+        QVERIFY(host.part("viewDummyScrlView")->width() > screenWidth());
+        QVERIFY(host.tabView(0)->width() < 300);
 
         Host narrow;
         TabBarCustomParam small;
         small.equalWidth = false;
         small.tabData << TabBarModel("A", "", "", "") << TabBarModel("B", "", "", "");
         narrow.build(small, 0, 1);
-        QCOMPARE(narrow.bar->tabView(0)->width(), 175);
-        QCOMPARE(narrow.bar->tabView(1)->width(), 175);
+        QCOMPARE(narrow.tabView(0)->width(), 175);
+        QCOMPARE(narrow.tabView(1)->width(), 175);
     }
 
     void barOnTop()
@@ -361,9 +370,9 @@ private slots:
         param.topSafeAreaSpacing = 10;
         param.bottomSafeAreaSpacing = 20;
         host.build(param, 2, 2);
-        QCOMPARE(host.bar->scrlView()->geometry().top(), 10);
+        QCOMPARE(host.barView()->geometry().top(), 10);
         QCOMPARE(host.tabs.at(0)->geometry(), QRect(0, 80, host.screen->width(), 700 - 20 - 80));
-        QCOMPARE(host.bar->viewBottomSafeArea()->geometry().top(), 680);
+        QCOMPARE(host.part("viewBottomSafeArea")->geometry().top(), 680);
     }
 
     void releaseEmptiesTheHost()
@@ -371,7 +380,7 @@ private slots:
         Host host;
         host.build(dashboardParam(), 2, 2);
         auto* own = new QLabel("mine", host.screen.get());
-        QPointer<QWidget> bar = host.bar->scrlView();
+        QPointer<QWidget> bar = host.barView();
         QPointer<QWidget> mark = own;
         host.bar.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

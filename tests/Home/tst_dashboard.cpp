@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 
@@ -405,16 +406,16 @@ private slots:
         DashboardTabViewController* tabs = m_shell->container();
         QLabel* title = tabs->viewHeader->lblHeaderTitle;
         QCOMPARE(title->text(), QString("Grievance Cell"));
-        QTest::mouseClick(tabs->tabVC->tabButton(1), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(tabs, "btnTab1"), Qt::LeftButton);
         QCOMPARE(tabs->tabVC->customParam.selectedControllerIndex, 1);
         QCOMPARE(title->text(), QString("Profile"));
         QVERIFY(!dashboard()->isVisible());
-        QTest::mouseClick(tabs->tabVC->tabButton(0), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(tabs, "btnTab0"), Qt::LeftButton);
         QCOMPARE(title->text(), QString("Grievance Cell"));
         QVERIFY(dashboard()->isVisible());
         // Home and Profile in the bar, the dashboard filling the space above it.
-        QCOMPARE(tabs->tabVC->tabView(0)->width() + tabs->tabVC->tabView(1)->width(), 375);
-        QCOMPARE(dashboard()->geometry().bottom() + 1, tabs->tabVC->scrlView()->geometry().top());
+        QCOMPARE(child<QWidget>(tabs, "viewTab0")->width() + child<QWidget>(tabs, "viewTab1")->width(), 375);
+        QCOMPARE(dashboard()->geometry().bottom() + 1, child<QScrollArea>(tabs, "scrlViewTabBar")->geometry().top());
 
         QTest::mouseClick(tabs->viewHeader->btnBack, Qt::LeftButton);
         QVERIFY(SideMenuManager::defaultManager().isLeftMenuShown());
