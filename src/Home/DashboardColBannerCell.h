@@ -16,10 +16,12 @@ public:
 
     void configureBanner(const DashboardBannerListModel& model);
 
+    static constexpr qreal cornerRadius = 10;
+    static constexpr const char* placeholderImage = "banner_placeholder";
+
+private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
     QWidget* viewMain = nullptr;
     GradientView* viewGradient = nullptr;
     ImageView* imgViewBanner = nullptr;
-
-    static constexpr qreal cornerRadius = 10;
-    static constexpr const char* placeholderImage = "banner_placeholder";
 };

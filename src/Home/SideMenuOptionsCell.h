@@ -16,14 +16,15 @@ public:
 
     void configureMenuOption(const SideMenuOptionsModel& option, bool isSelected);
 
-    ImageView* menuImgView = nullptr;
-    ImageView* arrowImgView = nullptr;
-    QLabel* lblMenuTitle = nullptr;
-
     // The arrow's turn in degrees: 0 pointing down, -90 pointing right.
     qreal arrowRotation() const { return m_arrowRotation; }
 
 private:
+    // Outlets, named as the widgets' object names (the tests find them by these).
+    ImageView* menuImgView = nullptr;
+    ImageView* arrowImgView = nullptr;
+    QLabel* lblMenuTitle = nullptr;
+
     void styleCell();
 
     qreal m_arrowRotation = 0;

@@ -61,7 +61,7 @@ bool bannerImagesLoaded(DashboardViewController* dashboard)
     for (int i = 0; i < child<CollectionView>(dashboard, "colViewBanner")->numberOfItems(); ++i) {
         auto* cell =
             qobject_cast<DashboardColBannerCell*>(child<CollectionView>(dashboard, "colViewBanner")->cellForItem(i));
-        if (!cell || cell->imgViewBanner->image().isNull())
+        if (!cell || child<ImageView>(cell, "imgViewBanner")->image().isNull())
             return false;
     }
     return true;

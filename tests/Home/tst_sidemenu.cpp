@@ -146,12 +146,12 @@ private slots:
 
         QStringList titles;
         for (int section = 0; section < child<TableView>(menu, "sideMenuTblView")->numberOfSections(); ++section)
-            titles << optionCell(section)->lblMenuTitle->text();
+            titles << child<QLabel>(optionCell(section), "lblMenuTitle")->text();
         QCOMPARE(titles,
                  QStringList({"Home", "Register Grievance", "Track Grievance", "About Us", "Contact Us", loginTitle}));
         SideMenuOptionsCell* login = optionCell(sectionOf("loginLogout"));
-        QCOMPARE(login->menuImgView->imageName(), loginImage);
-        QVERIFY(!login->arrowImgView->isVisible());
+        QCOMPARE(child<ImageView>(login, "menuImgView")->imageName(), loginImage);
+        QVERIFY(!child<ImageView>(login, "arrowImgView")->isVisible());
         if (QTest::currentDataTag() != QLatin1String("no last name"))
             Screenshot::save(m_shell->window(),
                              QStringLiteral("side-menu-%1-phone").arg(loggedIn ? "logged-in" : "guest"));
@@ -273,7 +273,7 @@ private slots:
             QVERIFY(qobject_cast<LoginViewController*>(m_shell->top()));
             // The menu now greets a guest.
             QCOMPARE(child<QLabel>(HomeShell::menu(), "lblName")->text(), QString("Guest"));
-            QCOMPARE(optionCell(sectionOf("loginLogout"))->lblMenuTitle->text(), QString("Login"));
+            QCOMPARE(child<QLabel>(optionCell(sectionOf("loginLogout")), "lblMenuTitle")->text(), QString("Login"));
         }
     }
 
