@@ -13,7 +13,6 @@
 #include "Files/SectionIndexView.h"
 #include "Files/WebPreviewViewController.h"
 #include "Platform/AlertPresenter.h"
-#include "Platform/AnimationSettings.h"
 #include "Platform/BarBackButton.h"
 #include "Platform/NavigationBar.h"
 #include "Platform/NavigationItem.h"
@@ -21,7 +20,7 @@
 #include "Platform/SaveFileDialog.h"
 #include "Screenshot.h"
 #include "UI/UICustomNavigationController.h"
-#include "support/ChildLookup.h"
+#include "support/TestEnvironment.h"
 
 #include <QLabel>
 #include <QListView>
@@ -77,6 +76,7 @@ QStringList rowTexts(FileListViewController* list)
 class TestFileBrowser : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<Window> window;
     ViewController* host = nullptr;
     QList<BrowserFile> picked;
@@ -98,7 +98,7 @@ private:
     void makeWindow(DeviceProfile profile)
     {
         window.reset();
-        DeviceGlobals::setOverride(profile);
+        env->setDeviceProfile(profile);
         window = std::make_unique<Window>();
         host = new ViewController;
         window->setRootViewController(new UICustomNavigationController(host));
@@ -155,9 +155,11 @@ private:
 private slots:
     void initTestCase()
     {
-        AnimationSettings::setAnimationsEnabled(false);
+        // The browser stores nothing: the credential store is left as it is.
+        env = std::make_unique<TestEnvironment>(QString());
         QCoreApplication::setApplicationName("Grievance");
     }
+    void cleanupTestCase() { env.reset(); }
     void init()
     {
         FileParser::shared()._excludesFileExtensions.clear();
@@ -173,7 +175,6 @@ private slots:
         window.reset();
         host = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        DeviceGlobals::setOverride(std::nullopt);
     }
 
     void defaultBrowserOpensTheDocumentsFolderWithAReadableBar()
