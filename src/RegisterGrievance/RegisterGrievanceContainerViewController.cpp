@@ -421,13 +421,20 @@ bool RegisterGrievanceContainerViewController::anyStepLoadingLists() const
 
 void RegisterGrievanceContainerViewController::submitOnceStepsAreReady()
 {
-    if (m_waitingForSteps)
-        return;
-    for (int tab : wizard.stepsToStore(int(tabControllers.size()) - 1))
-        prepareNeverShownStep(tab);
-    if (!anyStepLoadingLists()) {
+    onceStepsAreReady(int(tabControllers.size()) - 1, [this] {
         if (checkEveryStep())
             startSend(false);
+    });
+}
+
+void RegisterGrievanceContainerViewController::onceStepsAreReady(int lastTab, std::function<void()> then)
+{
+    if (m_waitingForSteps)
+        return;
+    for (int tab : wizard.stepsToStore(lastTab))
+        prepareNeverShownStep(tab);
+    if (!anyStepLoadingLists()) {
+        then();
         return;
     }
     // Their lists give the forms the titles that are checked; the check waits for them.
@@ -435,14 +442,14 @@ void RegisterGrievanceContainerViewController::submitOnceStepsAreReady()
     CustomActivityIndicator::shared().show(this);
     auto* poll = new QTimer(this);
     poll->setInterval(50);
-    connect(poll, &QTimer::timeout, this, [this, poll] {
+    connect(poll, &QTimer::timeout, this, [this, poll, then = std::move(then)] {
         if (anyStepLoadingLists())
             return;
+        poll->stop();
         poll->deleteLater();
         m_waitingForSteps = false;
         CustomActivityIndicator::shared().hide(this);
-        if (checkEveryStep())
-            startSend(false);
+        then();
     });
     poll->start();
 }
@@ -453,6 +460,13 @@ void RegisterGrievanceContainerViewController::btnSaveAsDraftClickHandler()
 }
 
 void RegisterGrievanceContainerViewController::saveAsDraft()
+{
+    // A step never shown (a reopened grievance entered at a later step) is checked once its
+    // lists are in, as for Submit: before, its picks read "Select".
+    onceStepsAreReady(wizard.currentStep(), [this] { askToSaveAsDraft(); });
+}
+
+void RegisterGrievanceContainerViewController::askToSaveAsDraft()
 {
     for (int tab : wizard.stepsToStore(wizard.currentStep())) {
         if (!checkStoredStep(tab))

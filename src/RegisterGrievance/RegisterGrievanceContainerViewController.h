@@ -11,6 +11,8 @@
 #include <QList>
 #include <QVariantMap>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -113,6 +115,9 @@ private:
     bool anyStepLoadingLists() const;
     // Submit: steps never shown are filled and their lists awaited, then every step is checked.
     void submitOnceStepsAreReady();
+    // Fills the steps up to `lastTab` never shown, then runs `then` once no step loads lists.
+    void onceStepsAreReady(int lastTab, std::function<void()> then);
+    void askToSaveAsDraft();
     bool m_waitingForSteps = false;
     void startSend(bool isDraft);
     void roundButtons();

@@ -2,9 +2,12 @@
 
 #include "Base/Localization.h"
 #include "Home/DashboardTabViewController.h"
+#include "Home/DashboardViewController.h"
 #include "Login/LoginViewController.h"
 #include "Login/ProfileViewController.h"
 #include "Network/WShandler.h"
+#include "Platform/CollectionView.h"
+#include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
 #include "RegisterGrievanceScreens/DetailTestData.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
 #include "Track/TrackGrievanceListViewController.h"
@@ -12,11 +15,14 @@
 #include "UI/CustomActivityIndicator.h"
 #include "UI/LocalizedButton.h"
 #include "UI/RaisePlaceholder.h"
+#include "UI/RefreshControl.h"
 #include "support/DevServiceFixture.h"
 
 #include "FaultTable.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QToolButton>
 #include <QtTest>
@@ -24,7 +30,7 @@
 using namespace ScreenTest;
 using namespace FaultTable;
 
-// The screens that own the login and profile exchanges, under every way the service can fail:
+// The screens that own the login, profile, dashboard and grievance exchanges, under every way the service can fail:
 // the banner says what happened, what was typed stays, and the same button works again at once.
 class TestFaultScreens : public QObject {
     Q_OBJECT
@@ -225,6 +231,101 @@ private slots:
         QTest::mouseClick(child<LocalizedButton>(profile, "btnSave"), Qt::LeftButton);
         QTRY_COMPARE(lastBanner(), QString("Profile updated successfully"));
         QTRY_COMPARE(UserModel::loadUserDetail().firstname, QString("Meenakshi"));
+    }
+
+    // The dashboard's banners fail as it opens: the page stays usable and a pull brings them.
+    void dashboardBanners_data() { addFaultColumns(); }
+    void dashboardBanners()
+    {
+        QFETCH(int, fault);
+        const Fault how = faults().at(fault);
+        signInNewUser();
+        service->setFailure(QStringLiteral("get-home-banner-list"), how.failure);
+        app = launch();
+        QTRY_VERIFY(dashboard());
+        auto* home = app->window()->findChild<DashboardViewController*>(QStringLiteral("DashboardViewController"));
+        QVERIFY(home);
+        auto* banners = home->findChild<CollectionView*>(QStringLiteral("colViewBanner"));
+        auto* options = home->findChild<CollectionView*>(QStringLiteral("colViewOptions"));
+        auto* scroll = home->findChild<QAbstractScrollArea*>(QStringLiteral("scrlViewMain"));
+        QVERIFY(banners && options && scroll && RefreshControl::of(scroll));
+        const auto idle = [home] { return !CustomActivityIndicator::shared().isUserInteractionBlocked(home); };
+
+        QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
+        QTRY_VERIFY(idle() && home->findChild<QWidget*>(QStringLiteral("viewScrlMain"))->isVisible());
+        QCOMPARE(banners->numberOfItems(), 0);
+        QVERIFY(options->numberOfItems() > 0 && options->isVisible());
+        const int failed = service->requestCount("get-home-banner-list");
+        QVERIFY(failed > 0);
+
+        service->clearFailures();
+        RefreshControl* pull = RefreshControl::of(scroll);
+        pull->pull(pull->pullThreshold() + 10);
+        pull->release();
+        QTRY_COMPARE(service->requestCount("get-home-banner-list"), failed + 1);
+        QTRY_VERIFY(idle() && banners->numberOfItems() > 0);
+        QVERIFY(!pull->isRefreshing());
+    }
+
+    // A grievance opened from the list whose details fail: the list gives it again at once.
+    void grievanceDetails_data() { addFaultColumns(); }
+    void grievanceDetails()
+    {
+        QFETCH(int, fault);
+        const Fault how = faults().at(fault);
+        const QString id = signInNewUser();
+        QVERIFY(!DetailTestData::store(*service, id, true, DetailTestData::fullRecord()).number.isEmpty());
+        app = launch();
+        QTRY_VERIFY(dashboard());
+        auto* list = instantiateFromStoryboard<TrackGrievanceListViewController>(AppStoryboard::trackGrievanceList);
+        navigation()->push(list, false);
+        auto* table = list->findChild<QListView*>(QStringLiteral("tblViewGrievance"));
+        QVERIFY(table);
+        const auto idle = [](QWidget* screen) {
+            return !CustomActivityIndicator::shared().isUserInteractionBlocked(screen);
+        };
+        QTRY_VERIFY(list->isVisible() && table->model() && table->model()->rowCount() == 1 && idle(list));
+        const auto openRow = [&]() -> GrievancePreviewViewController* {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                              table->visualRect(table->model()->index(0, 0)).center());
+            if (navigation()->isInTransition())
+                navigation()->finishTransition();
+            return qobject_cast<GrievancePreviewViewController*>(navigation()->topViewController());
+        };
+        const auto mainView = [](GrievancePreviewViewController* detail) {
+            return detail->findChild<QWidget*>(QStringLiteral("viewMain"), Qt::FindDirectChildrenOnly);
+        };
+        const auto victimName = [](GrievancePreviewViewController* detail) {
+            auto* label = detail->findChild<QLabel*>(QStringLiteral("lblVictimDetailsFirstName"));
+            return label ? label->text() : QStringLiteral("<no label>");
+        };
+
+        service->setFailure(QStringLiteral("get-complaint-details"), how.failure);
+        GrievancePreviewViewController* detail = openRow();
+        QVERIFY(detail);
+        QTRY_COMPARE_WITH_TIMEOUT(lastBanner(), how.banner, 10000);
+        QTRY_VERIFY(idle(detail));
+        QWidget* noData = detail->findChild<QWidget*>(QStringLiteral("viewNoData"));
+        QVERIFY(noData && noData->isVisible());
+        QVERIFY(!mainView(detail)->isVisible());
+
+        service->clearFailures();
+        // The header sits in the navigation bar: the back button is the one shown.
+        QToolButton* back = nullptr;
+        for (QToolButton* button : app->window()->findChildren<QToolButton*>(QStringLiteral("btnBack")))
+            back = button->isVisible() ? button : back;
+        QVERIFY(back);
+        back->click();
+        if (navigation()->isInTransition())
+            navigation()->finishTransition();
+        QTRY_COMPARE(navigation()->topViewController(), list);
+        QTRY_VERIFY(idle(list) && table->model()->rowCount() == 1);
+        const int failed = service->requestCount("get-complaint-details");
+        detail = openRow();
+        QVERIFY(detail);
+        QTRY_COMPARE(service->requestCount("get-complaint-details"), failed + 1);
+        QTRY_VERIFY(idle(detail) && mainView(detail)->isVisible());
+        QCOMPARE(victimName(detail), QString("Sunita Devi"));
     }
 };
 
