@@ -67,6 +67,7 @@ private:
     void storedAddress()
     {
         show(4);
+        waitIdle(4);
         auto* address = child<QPlainTextEdit>(4, "tvTextAddress");
         address->setFocus();
         QTest::keyClicks(address, "12 MG Road, Shivajinagar");
