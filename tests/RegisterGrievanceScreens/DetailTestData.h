@@ -1,6 +1,8 @@
 #pragma once
 
 #include "ComplaintStore.h"
+#include "Network/EncryptionModel.h"
+#include "RegisterGrievance/Core/GrievanceDetailsModel.h"
 #include "support/DevServiceFixture.h"
 
 #include <QBuffer>
@@ -138,6 +140,22 @@ inline Stored store(DevServiceFixture& service, const QString& userId, bool subm
     }
     return {QString::fromStdString(complaint.id), QString::fromStdString(complaint.grievanceToken),
             complaint.filesFolder};
+}
+
+// A stored grievance as the details reply gives it to the wizard: its record enciphered, its
+// files ("a.pdf,b.png") under the service's address of its folder.
+inline GrievanceDetailsModel reopened(const DevServiceFixture& service, const Stored& stored,
+                                      const nlohmann::json& record, const QString& files)
+{
+    const QString key = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
+    QVariantMap dict;
+    for (const auto& [name, value] : record.items())
+        dict.insert(QString::fromStdString(name),
+                    EncryptionModel::shared().encrypt(QString::fromStdString(value.get<std::string>()), key));
+    dict.insert("id", stored.id);
+    dict.insert("files", files);
+    dict.insert("filesBaseUrl", service.rootUrl() + "uploads/" + QString::fromStdString(stored.folder) + "/");
+    return GrievanceDetailsModel(dict, key);
 }
 
 } // namespace DetailTestData

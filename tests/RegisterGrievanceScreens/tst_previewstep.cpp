@@ -3,7 +3,6 @@
 
 #include "App/Window.h"
 #include "Base/DeviceGlobals.h"
-#include "Network/EncryptionModel.h"
 #include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
 #include "Screenshot.h"
 
@@ -41,16 +40,8 @@ private:
         record["loadGrivienceAsId"] = lodgedAsId.toStdString();
         draft = store(*service, userId, false, record,
                       {{"fir-copy.pdf", QByteArray("%PDF-1.4\n%%EOF\n")}, {"site.png", pngBytes()}});
-        const QString key = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
-        QVariantMap dict;
-        for (const auto& [name, value] : record.items())
-            dict.insert(QString::fromStdString(name),
-                        EncryptionModel::shared().encrypt(QString::fromStdString(value.get<std::string>()), key));
-        dict.insert("id", draft.id);
-        dict.insert("files", "fir-copy.pdf,site.png");
-        dict.insert("filesBaseUrl", service->rootUrl() + "uploads/" + QString::fromStdString(draft.folder) + "/");
         wizard = std::make_unique<WizardTestApp>();
-        wizard->open(GrievanceDetailsModel(dict, key));
+        wizard->open(reopened(*service, draft, record, "fir-copy.pdf,site.png"));
     }
     void showPreview()
     {

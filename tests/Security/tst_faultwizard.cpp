@@ -3,7 +3,6 @@
 #include "RegisterGrievanceScreens/WizardTestApp.h"
 
 #include "Base/Localization.h"
-#include "Network/EncryptionModel.h"
 #include "Network/WShandler.h"
 #include "RegisterGrievance/Core/AttachmentFolder.h"
 #include "RegisterGrievance/Steps/DocumentView.h"
@@ -18,6 +17,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #include <nlohmann/json.hpp>
 
@@ -81,15 +82,7 @@ private:
             *service, userId, false, record,
             {{"fir-copy.pdf", QByteArray("%PDF-1.4\n%%EOF\n")}, {"site.png", DetailTestData::pngBytes()}});
         QVERIFY(!draft.id.isEmpty());
-        const QString key = QStringLiteral("6F9619FF-8B86-D011-B42D-00C04FC964FF");
-        QVariantMap dict;
-        for (const auto& [name, value] : record.items())
-            dict.insert(QString::fromStdString(name),
-                        EncryptionModel::shared().encrypt(QString::fromStdString(value.get<std::string>()), key));
-        dict.insert("id", draft.id);
-        dict.insert("files", "fir-copy.pdf,site.png");
-        dict.insert("filesBaseUrl", service->rootUrl() + "uploads/" + QString::fromStdString(draft.folder) + "/");
-        wizard->open(GrievanceDetailsModel(dict, key));
+        wizard->open(DetailTestData::reopened(*service, draft, record, "fir-copy.pdf,site.png"));
     }
 
     // On step 6 of the reopened draft: a new FIR number typed and a photo attached.
@@ -105,14 +98,6 @@ private:
         sources->next = {QImage(), originals.filePath(QStringLiteral("scene.png")), QString()};
         details()->presentPicker(1, nullptr);
         QCOMPARE(documentNames().size(), 3);
-    }
-
-    static const devservice::MultipartPart* part(const devservice::RecordedRequest& request, const std::string& name)
-    {
-        for (const auto& p : request.parts)
-            if (p.name == name)
-                return &p;
-        return nullptr;
     }
 
 private slots:
@@ -259,8 +244,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!wizard->container, 10000);
         const auto requests = service->requestsTo("grivience-registration");
         QCOMPARE(int(requests.size()), failed + 1);
-        const devservice::MultipartPart* data = part(requests.back(), "grievance_data");
-        QVERIFY(data);
+        const auto& parts = requests.back().parts;
+        const auto data = std::find_if(parts.cbegin(), parts.cend(),
+                                       [](const devservice::MultipartPart& p) { return p.name == "grievance_data"; });
+        QVERIFY(data != parts.cend());
         const nlohmann::json sent = nlohmann::json::parse(data->content);
         QCOMPARE(QString::fromStdString(sent.value("isdraft", "")), draft ? QString("true") : QString("false"));
         QCOMPARE(QString::fromStdString(sent.value("firno", "")), QString("FIR-77/2025"));
