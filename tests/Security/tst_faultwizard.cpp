@@ -123,6 +123,7 @@ private slots:
     }
     void cleanup()
     {
+        WShandler::shared().setTimeoutsForTesting(kTimeoutMs, kTimeoutMs);
         service->clearFailures();
         wizard.reset();
         sources.reset();
@@ -191,6 +192,31 @@ private slots:
         QTest::keyClicks(otpField, service->lastOtp(address));
         QTest::mouseClick(verify, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(wizard->container->wizard.currentStep(), 1, 10000);
+    }
+
+    // Save as Draft tapped while the step's lists load: the picks they bring back are checked
+    // once they are in, not refused as unpicked.
+    void draftWaitsForTheStepsLists()
+    {
+        WShandler::shared().setTimeoutsForTesting(0, 0);
+        devservice::Failure held;
+        held.kind = devservice::FailureKind::Delay;
+        held.delayMs = 3000;
+        held.times = 1;
+        openDraft();
+        service->setFailure(QStringLiteral("get-states"), held);
+        wizard->jumpTo(5);
+        QVERIFY(CustomActivityIndicator::shared().isUserInteractionBlocked(details()));
+        BannerPresenter::clearHistory();
+        AlertPresenter::setNextAnswer("Cancel");
+        wizard->tapDraft();
+        QTRY_COMPARE_WITH_TIMEOUT(AlertPresenter::presentedAlerts().size(), 1, 10000);
+        WShandler::shared().setTimeoutsForTesting(kTimeoutMs, kTimeoutMs);
+        QCOMPARE(AlertPresenter::presentedAlerts().first().title, QString("Are you sure want to save as draft?"));
+        QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
+        QCOMPARE(details()->findChild<QLabel*>(QStringLiteral("lblPlaceOfOffenceStateValue"))->text(),
+                 QString("Maharashtra"));
+        QVERIFY(wizard->idle());
     }
 
     void sendGrievance_data()
