@@ -2,6 +2,7 @@
 #include "RegisterGrievanceScreens/DocumentTestSources.h"
 #include "RegisterGrievanceScreens/WizardTestApp.h"
 
+#include "Base/DeviceGlobals.h"
 #include "Base/Localization.h"
 #include "Network/WShandler.h"
 #include "RegisterGrievance/Core/AttachmentFolder.h"
@@ -9,6 +10,7 @@
 #include "RegisterGrievance/Steps/GrievanceDetailsViewController.h"
 
 #include "FaultTable.h"
+#include "Screenshot.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -123,6 +125,7 @@ private slots:
     }
     void cleanup()
     {
+        DeviceGlobals::setOverride(std::nullopt);
         WShandler::shared().setTimeoutsForTesting(kTimeoutMs, kTimeoutMs);
         service->clearFailures();
         wizard.reset();
@@ -217,6 +220,41 @@ private slots:
         QCOMPARE(details()->findChild<QLabel*>(QStringLiteral("lblPlaceOfOffenceStateValue"))->text(),
                  QString("Maharashtra"));
         QVERIFY(wizard->idle());
+    }
+
+    // For review in <build>/screenshots: a draft waiting for its step's lists, then refused.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("profile");
+        QTest::newRow("phone") << "phone" << int(DeviceProfile::phone);
+        QTest::newRow("tablet") << "tablet" << int(DeviceProfile::tablet);
+    }
+    void pictures()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, profile);
+        DeviceGlobals::setOverride(DeviceProfile(profile));
+        const auto save = [&](const char* name) {
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            return !Screenshot::save(wizard->app->window(), QStringLiteral("fault_%1_%2").arg(device, name)).isEmpty();
+        };
+        WShandler::shared().setTimeoutsForTesting(0, 0);
+        devservice::Failure held;
+        held.kind = devservice::FailureKind::Delay;
+        held.delayMs = 3000;
+        held.times = 1;
+        openDraft();
+        service->setFailure(QStringLiteral("get-states"), held);
+        wizard->jumpTo(5);
+        service->setFailure(QStringLiteral("grivience-registration"), faults().at(5).failure);
+        AlertPresenter::setNextAnswer("Ok");
+        wizard->tapDraft();
+        QVERIFY(save("draft_waits_for_lists"));
+        QTRY_VERIFY_WITH_TIMEOUT(DropDownBanner::current(), 10000);
+        QTRY_VERIFY(wizard->idle());
+        QVERIFY(save("draft_refused"));
     }
 
     void sendGrievance_data()
