@@ -14,12 +14,9 @@ class RegisterGrievanceContainerColViewCell : public QWidget {
 public:
     explicit RegisterGrievanceContainerColViewCell(QWidget* parent = nullptr);
 
+    // The strip hides the lines at its two ends.
     QWidget* viewSeparatorLeft = nullptr;
     QWidget* viewSeparatorRight = nullptr;
-    GradientView* viewCornerWhite = nullptr;
-    GradientView* viewCornerLightBlue = nullptr;
-    QList<QWidget*> viewSeparators;
-    QLabel* lblTitle = nullptr;
 
     virtual void setupColors();
     virtual void configure(const QString& title, bool isSelected, bool isCompleted);
@@ -28,6 +25,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    GradientView* viewCornerWhite = nullptr;
+    GradientView* viewCornerLightBlue = nullptr;
+    QList<QWidget*> viewSeparators;
+    QLabel* lblTitle = nullptr;
+
     void awakeFromNib();
     void layoutSubviews();
     void roundDiscs();

@@ -43,15 +43,6 @@ public:
     void loadView() override;
     void viewDidLoad() override;
 
-    // Outlets, named as the widgets' object names.
-    QWidget* viewMain = nullptr;
-    QWidget* viewDummyForColor = nullptr;
-    QWidget* viewContainer = nullptr;
-    QWidget* viewBottomBtnsShadow = nullptr;
-    CollectionView* colView = nullptr;
-    LocalizedButton* btnSaveAsDraft = nullptr;
-    LocalizedButton* btnNextOrSubmit = nullptr;
-
     std::unique_ptr<RegisterGrievanceContainerColViewDelegateDataSource> delegateDataSource;
     QList<RegisterGrievanceContainerTabModel> tabData;
     // Owned by the container for its whole life; a step that is not shown is only hidden.
@@ -107,6 +98,15 @@ public slots:
     void btnNextOrSubmitClickHandler();
 
 private:
+    // Outlets, private; named as the widgets' object names.
+    QWidget* viewMain = nullptr;
+    QWidget* viewDummyForColor = nullptr;
+    QWidget* viewContainer = nullptr;
+    QWidget* viewBottomBtnsShadow = nullptr;
+    CollectionView* colView = nullptr;
+    LocalizedButton* btnSaveAsDraft = nullptr;
+    LocalizedButton* btnNextOrSubmit = nullptr;
+
     QWidget* buildBottomBar();
     bool storeStep(ValidationProtocol* step);
     // Checks and stores the step of `tab`; true for a tab without a form.

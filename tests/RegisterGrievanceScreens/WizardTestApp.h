@@ -1,26 +1,23 @@
 #pragma once
 
 #include "App/AppDelegate.h"
-#include "App/LaunchSequence.h"
 #include "Base/BannerPresenter.h"
-#include "Base/CredentialStore.h"
 #include "Base/Reachability.h"
 #include "Base/UserDefaults.h"
 #include "Base/UserModel.h"
 #include "Base/UserPreferences.h"
 #include "Platform/AlertPresenter.h"
-#include "Platform/AnimationSettings.h"
 #include "Platform/DropDownBanner.h"
 #include "Platform/NavigationController.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
 #include "RegisterGrievance/Steps/InformerDetailsViewController.h"
 #include "RegisterGrievance/Steps/RegisterGrievanceViewController.h"
+#include "RegisterGrievanceScreens/WizardWidgets.h"
 #include "UI/AppStoryboard.h"
 #include "UI/CustomActivityIndicator.h"
 #include "UI/Global.h"
 #include "UI/HeaderView.h"
 #include "UI/LocalizedButton.h"
-#include "UI/RaisePlaceholder.h"
 #include "UI/UICustomNavigationController.h"
 #include "UI/UserInteraction.h"
 #include "support/DevServiceFixture.h"
@@ -36,19 +33,12 @@
 #include <memory>
 #include <optional>
 
+using namespace WizardTest;
+
 // The app as it starts, with the registration wizard pushed on the navigation stack: the real
-// launch sequence on a fresh window, animations off, no launch pause.
+// launch sequence on a fresh window. The seams are the test's TestEnvironment's.
 class WizardTestApp {
 public:
-    static void prepare(const QString& credentialService)
-    {
-        AnimationSettings::setAnimationsEnabled(false);
-        RaisePlaceholder::setLabelAnimationMillisecondsForTesting(0);
-        LaunchSequence::setLaunchPauseForTesting(0);
-        CredentialStore::shared().setServiceName(credentialService);
-        CredentialStore::shared().setTimeoutMs(1000);
-    }
-
     // No user, no flags, no banners or alerts left over.
     static void clearState() { ScreenTest::clearState(); }
 
@@ -72,8 +62,7 @@ public:
     // Launches the app and pushes a new wizard (or one reopening `record`); waits until it shows.
     void open(std::optional<GrievanceDetailsModel> record = std::nullopt)
     {
-        app = std::make_unique<AppDelegate>();
-        app->didFinishLaunching();
+        app = ScreenTest::launch();
         QCoreApplication::processEvents();
         auto* wizard = instantiateFromStoryboard<RegisterGrievanceContainerViewController>(
             AppStoryboard::registerGrievanceContainer);
@@ -88,13 +77,12 @@ public:
 
     void close()
     {
-        if (DropDownBanner* banner = DropDownBanner::current())
-            banner->dismiss(false);
+        ScreenTest::dismissBanner();
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static NavigationController* navigation() { return Global::rootNavigationController(); }
+    static NavigationController* navigation() { return ScreenTest::navigation(); }
 
     RegisterGrievanceViewController* lodging() const
     {
@@ -111,15 +99,22 @@ public:
     {
         const auto& indicator = CustomActivityIndicator::shared();
         return container && !indicator.isUserInteractionBlocked(container) &&
-               !indicator.isUserInteractionBlocked(lodging()->tfMobileNo) && UserInteraction::isEnabled(container);
+               !indicator.isUserInteractionBlocked(widget<RaisePlaceholder>(lodging(), "tfMobileNo")) &&
+               UserInteraction::isEnabled(container);
     }
 
-    void tapNext() const { QTest::mouseClick(container->btnNextOrSubmit, Qt::LeftButton); }
-    void tapDraft() const { QTest::mouseClick(container->btnSaveAsDraft, Qt::LeftButton); }
-    void tapBack() const { container->viewHeader->btnBack->click(); }
-    void tapReset() const { container->viewHeader->btnReset->click(); }
-    bool isResetShown() const { return container->viewHeader->btnReset->isVisibleTo(container->viewHeader); }
-    bool isDraftShown() const { return container->btnSaveAsDraft->parentWidget()->isVisibleTo(container); }
+    void tapNext() const { QTest::mouseClick(widget<LocalizedButton>(container, "btnNextOrSubmit"), Qt::LeftButton); }
+    void tapDraft() const { QTest::mouseClick(widget<LocalizedButton>(container, "btnSaveAsDraft"), Qt::LeftButton); }
+    void tapBack() const { widget<QToolButton>(container->viewHeader, "btnBack")->click(); }
+    void tapReset() const { widget<QToolButton>(container->viewHeader, "btnReset")->click(); }
+    bool isResetShown() const
+    {
+        return widget<QToolButton>(container->viewHeader, "btnReset")->isVisibleTo(container->viewHeader);
+    }
+    bool isDraftShown() const
+    {
+        return widget<LocalizedButton>(container, "btnSaveAsDraft")->parentWidget()->isVisibleTo(container);
+    }
 
     // Jumps to a tab as the preview's edit buttons do, and waits for the step's lists.
     void jumpTo(int tab) const
@@ -133,7 +128,8 @@ public:
     // Step 1's tile of the lodging row for that choice.
     void chooseLodging(LodgingGrievanceFor choice) const
     {
-        QPushButton* tiles[] = {lodging()->btnInformer, lodging()->btnVictim, lodging()->btnNGO};
+        QPushButton* tiles[] = {widget<QPushButton>(lodging(), "btnInformer"),
+                                widget<QPushButton>(lodging(), "btnVictim"), widget<QPushButton>(lodging(), "btnNGO")};
         QTest::mouseClick(tiles[int(choice)], Qt::LeftButton);
     }
 

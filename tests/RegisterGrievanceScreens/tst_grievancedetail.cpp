@@ -36,6 +36,7 @@ using devservice::FailureKind;
 class TestGrievanceDetail : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<WizardTestApp> shell;
     QString userId;
@@ -105,7 +106,7 @@ private:
     }
     static void expandAll(GrievancePreviewViewController* detail)
     {
-        for (QPushButton* header : detail->btnsSelection)
+        for (QPushButton* header : widgetsNamed<QPushButton>(detail, "btnSelection"))
             if (header->property("isSelected").toBool())
                 QTest::mouseClick(header, Qt::LeftButton);
     }
@@ -124,7 +125,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WizardTestApp::prepare(QStringLiteral("tst_grievancedetail"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_grievancedetail"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void initTestCase_data()
@@ -155,23 +156,23 @@ private slots:
     {
         store(*service, userId, true, fullRecord(), {{"fir-copy.pdf", pdfBytes()}, {"site.png", pngBytes()}});
         auto* detail = openRow(openList(), 0);
-        QCOMPARE(detail->viewHeader->lblHeaderTitle->text(), QString("Track Grievance Detail"));
+        QCOMPARE(widget<QLabel>(detail->viewHeader, "lblHeaderTitle")->text(), QString("Track Grievance Detail"));
         QCOMPARE(detailRequests(), 1);
-        QVERIFY(detail->viewMain->isVisible());
-        QVERIFY(!detail->viewNoData);
+        QVERIFY(widget<QWidget>(detail, "viewMain")->isVisible());
+        QVERIFY(!widgetIfAny<QWidget>(detail, "viewNoData"));
         // Only the first section starts open; no section can be edited from here.
         QVERIFY(detail->section(100).details->isVisible());
         QVERIFY(!detail->section(105).details->isVisible());
-        for (QPushButton* edit : detail->btnsEdit)
-            QVERIFY(!edit->isVisibleTo(detail));
-        QVERIFY(!detail->viewEditScrollview->isVisible());
-        QCOMPARE(detail->btbnEditConstraint, 0);
+        for (int tag = 100; tag <= 105; ++tag)
+            QVERIFY(!detail->section(tag).edit->isVisibleTo(detail));
+        QVERIFY(!widget<QWidget>(detail, "viewEditScrollview")->isVisible());
+        QCOMPARE(widget<QWidget>(detail, "viewEditScrollview")->maximumHeight(), 0);
 
         QCOMPARE(text(detail, "lblComplaintRelatedTo"), QString("FIR"));
         QCOMPARE(text(detail, "lblLodgeComplaintAs"), QString("Informer"));
         QCOMPARE(text(detail, "lblEmailMobileNo"), QString("9876543210"));
         QCOMPARE(text(detail, "lblInformerDetailsFirstName"), QString("Asha Patil"));
-        QCOMPARE(detail->lblInformerDetailsFirstNameStatic->text(), QString("Name"));
+        QCOMPARE(widget<LocalizedLabel>(detail, "lblInformerDetailsFirstNameStatic")->text(), QString("Name"));
         QCOMPARE(text(detail, "lblVictimDetailsFirstName"), QString("Sunita Devi"));
         QCOMPARE(text(detail, "lblVictimDetailsOtherId"), QString("Aadhaar Card"));
         QCOMPARE(text(detail, "lblVictimDetailsIDProof"), QString("123412341234"));
@@ -194,7 +195,9 @@ private slots:
         QVERIFY(!rows.at(1)->findChild<QWidget*>("viewSeparator")->isVisibleTo(rows.at(1)));
         QVERIFY(rows.at(0)->property("accessibilityHint").toString().startsWith(service->rootUrl() + "uploads/"));
         picture(QStringLiteral("submitted"));
-        detail->scrlView->verticalScrollBar()->setValue(detail->scrlView->verticalScrollBar()->maximum());
+        widget<QScrollArea>(detail, "scrlView")
+            ->verticalScrollBar()
+            ->setValue(widget<QScrollArea>(detail, "scrlView")->verticalScrollBar()->maximum());
         picture(QStringLiteral("submitted_end"));
     }
 
@@ -214,7 +217,7 @@ private slots:
         const Stored stored = store(*service, userId, true, fullRecord(), {{"fir-copy.pdf", pdf}, {"site.png", png}});
         auto* detail = openRow(openList(), 0);
         auto* viewer = openDocument(detail, row);
-        QCOMPARE(viewer->viewHeader->lblHeaderTitle->text(), QString("Document"));
+        QCOMPARE(widget<QLabel>(viewer->viewHeader, "lblHeaderTitle")->text(), QString("Document"));
         QCOMPARE(int(viewer->shown()), shown);
         QVERIFY(idle(viewer));
         QCOMPARE(viewer->documentBytes(), row == 0 ? pdf : png);
@@ -226,22 +229,22 @@ private slots:
         QVERIFY(fetched);
         QCOMPARE(QString::fromStdString(fetched->bearerToken), QString());
         if (row == 1) {
-            QVERIFY(viewer->imageView && viewer->imageView->isVisible());
-            QCOMPARE(viewer->imageView->image(), QImage::fromData(png));
+            QVERIFY(widget<ImageView>(viewer, "imageView")->isVisible());
+            QCOMPARE(widget<ImageView>(viewer, "imageView")->image(), QImage::fromData(png));
         } else {
 #ifdef GRIEVANCE_HAVE_PDF
-            QVERIFY(viewer->pdfView && viewer->pdfView->isVisible());
-            QTRY_COMPARE(viewer->pdfDocument->pageCount(), 1);
+            QVERIFY(widget<QPdfView>(viewer, "pdfView")->isVisible());
+            QTRY_COMPARE(widget<QPdfView>(viewer, "pdfView")->document()->pageCount(), 1);
 #endif
         }
         picture(row == 0 ? QStringLiteral("viewer_pdf") : QStringLiteral("viewer_png"));
 
         // Back from the viewer: the record stays, nothing is fetched again.
-        viewer->viewHeader->btnBack->click();
+        widget<QToolButton>(viewer->viewHeader, "btnBack")->click();
         settle();
         QCOMPARE(nav()->topViewController(), detail);
         QCOMPARE(detailRequests(), 1);
-        QVERIFY(detail->viewMain->isVisible());
+        QVERIFY(widget<QWidget>(detail, "viewMain")->isVisible());
     }
 
     void draftReopenedEditedAndSaved()
@@ -251,14 +254,14 @@ private slots:
         auto* list = openList();
         QCOMPARE(victimNames(list), QStringList{"Sunita Devi"});
         auto* detail = openRow(list, 0);
-        QVERIFY(detail->viewEditScrollview->isVisible());
-        QVERIFY(detail->btnEditSaveAsDraft->isVisible());
-        QCOMPARE(detail->btbnEditConstraint, 50);
-        QCOMPARE(detail->viewEditScrollview->height(), 50);
-        QCOMPARE(detail->btnEditSaveAsDraft->text(), QString("Edit Grievance"));
+        QVERIFY(widget<QWidget>(detail, "viewEditScrollview")->isVisible());
+        QVERIFY(widget<QPushButton>(detail, "btnEditSaveAsDraft")->isVisible());
+        QCOMPARE(widget<QWidget>(detail, "viewEditScrollview")->maximumHeight(), 50);
+        QCOMPARE(widget<QWidget>(detail, "viewEditScrollview")->height(), 50);
+        QCOMPARE(widget<QPushButton>(detail, "btnEditSaveAsDraft")->text(), QString("Edit Grievance"));
         picture(QStringLiteral("draft"));
 
-        QTest::mouseClick(detail->btnEditSaveAsDraft, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(detail, "btnEditSaveAsDraft"), Qt::LeftButton);
         settle();
         auto* wizard = qobject_cast<RegisterGrievanceContainerViewController*>(nav()->topViewController());
         QVERIFY(wizard);
@@ -272,10 +275,10 @@ private slots:
         shell->jumpTo(2);
         auto* victim = qobject_cast<VictimDetailsViewController*>(shell->step(2));
         QVERIFY(victim && victim->isVisible());
-        QCOMPARE(victim->tfFirstName->text(), QString("Sunita"));
-        victim->tfFirstName->selectAll();
-        victim->tfFirstName->setFocus();
-        QTest::keyClicks(victim->tfFirstName, QStringLiteral("Sunitha"));
+        QCOMPARE(widget<RaisePlaceholder>(victim, "tfFirstName")->text(), QString("Sunita"));
+        widget<RaisePlaceholder>(victim, "tfFirstName")->selectAll();
+        widget<RaisePlaceholder>(victim, "tfFirstName")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfFirstName"), QStringLiteral("Sunitha"));
         AlertPresenter::setNextAnswer("Ok");
         shell->tapDraft();
         QTRY_VERIFY_WITH_TIMEOUT(AlertPresenter::currentAlert() &&
@@ -290,8 +293,8 @@ private slots:
         QTRY_COMPARE(detailRequests(), 2);
         QTRY_VERIFY(idle(detail));
         QCOMPARE(text(detail, "lblVictimDetailsFirstName"), QString("Sunitha Devi"));
-        QVERIFY(detail->viewEditScrollview->isVisible());
-        detail->viewHeader->btnBack->click();
+        QVERIFY(widget<QWidget>(detail, "viewEditScrollview")->isVisible());
+        widget<QToolButton>(detail->viewHeader, "btnBack")->click();
         settle();
         QCOMPARE(nav()->topViewController(), list);
         QTRY_COMPARE(victimNames(list), QStringList{"Sunitha Devi"});
@@ -338,9 +341,9 @@ private slots:
         }
         auto* detail = openRow(list, 0);
         QCOMPARE(WizardTestApp::lastBanner(), banner);
-        QVERIFY(!detail->viewMain->isVisible());
-        QVERIFY(detail->viewNoData && detail->viewNoData->isVisible());
-        QCOMPARE(detail->viewNoData->findChild<QLabel*>("lblNoData")->text(), QString("No Record Found"));
+        QVERIFY(!widget<QWidget>(detail, "viewMain")->isVisible());
+        QVERIFY(widget<QWidget>(detail, "viewNoData")->isVisible());
+        QCOMPARE(widget<QLabel>(detail, "lblNoData")->text(), QString("No Record Found"));
         // An empty record offers no edit-all that would start a new grievance.
         QVERIFY(!detail->grievanceDetailsModel);
         if (failure == "empty")
@@ -354,8 +357,8 @@ private slots:
         nav()->pop(false);
         settle();
         QTRY_VERIFY(idle(detail));
-        QTRY_VERIFY(detail->viewMain->isVisible());
-        QVERIFY(!detail->viewNoData);
+        QTRY_VERIFY(widget<QWidget>(detail, "viewMain")->isVisible());
+        QVERIFY(!widgetIfAny<QWidget>(detail, "viewNoData"));
         QCOMPARE(text(detail, "lblVictimDetailsFirstName"), QString("Sunita Devi"));
     }
 
@@ -414,7 +417,8 @@ private slots:
         QVERIFY(!viewer->isLoading());
         QVERIFY(!viewer->webView());
         QVERIFY(viewer->address().isEmpty());
-        QCOMPARE(viewer->lblMessage->isVisible(), shown != int(ShowDocumentViewController::Shown::nothing));
+        QCOMPARE(widget<QLabel>(viewer, "lblMessage")->isVisible(),
+                 shown != int(ShowDocumentViewController::Shown::nothing));
         QCOMPARE(lines.isEmpty(), address.isEmpty());
         // Nothing was fetched for the document.
         for (const auto& request : service->requests())

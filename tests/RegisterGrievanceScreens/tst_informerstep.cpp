@@ -11,6 +11,7 @@
 class TestInformerStep : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<WizardTestApp> wizard;
 
@@ -49,7 +50,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WizardTestApp::prepare(QStringLiteral("tst_informerstep"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_informerstep"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
@@ -93,28 +94,31 @@ private slots:
         QFETCH(QString, firstName);
         openStep(LodgingGrievanceFor(lodgedAs), {{"middle_name", middleName}});
         const bool ngo = LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo;
-        QCOMPARE(step()->lblInformationDetail->text(), title);
-        QCOMPARE(step()->lblFirstNameStatic->text(), nameCaption);
-        QCOMPARE(rowShown(step()->tfNGOID), ngo);
-        QCOMPARE(rowShown(step()->tfNGOPanNo), ngo);
-        for (RaisePlaceholder* field : {step()->tfMiddleName, step()->tfLastName, step()->tfLandLine})
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblInformationDetail")->text(), title);
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblFirstNameStatic")->text(), nameCaption);
+        QCOMPARE(rowShown(widget<RaisePlaceholder>(step(), "tfNGOID")), ngo);
+        QCOMPARE(rowShown(widget<RaisePlaceholder>(step(), "tfNGOPanNo")), ngo);
+        for (RaisePlaceholder* field :
+             {widget<RaisePlaceholder>(step(), "tfMiddleName"), widget<RaisePlaceholder>(step(), "tfLastName"),
+              widget<RaisePlaceholder>(step(), "tfLandLine")})
             QCOMPARE(rowShown(field), !ngo);
         QStringList open;
-        for (RaisePlaceholder* field : std::as_const(step()->tfValues)) {
+        for (RaisePlaceholder* field : step()->findChildren<RaisePlaceholder*>()) {
             if (!StepForm::isLocked(field))
                 open << field->objectName();
         }
         QCOMPARE(open.join(' '), editable);
-        QCOMPARE(step()->tfFirstName->text(), firstName);
-        QCOMPARE(step()->tfMobile->text(), QString("9876543210"));
-        QCOMPARE(step()->lblCountryCode->text(), QString("+ 91 -"));
-        QCOMPARE(step()->lblLandLineExtention->text(), QString("079 -"));
-        QVERIFY(marked(step()->imgMobile));
-        QVERIFY(marked(step()->imgEmail));
-        QCOMPARE(marked(step()->imgFirstName), !ngo);
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfFirstName")->text(), firstName);
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9876543210"));
+        QCOMPARE(widget<QLabel>(step(), "lblCountryCode")->text(), QString("+ 91 -"));
+        QCOMPARE(widget<QLabel>(step(), "lblLandLineExtention")->text(), QString("079 -"));
+        QVERIFY(marked(widget<QLabel>(step(), "imgMobile")));
+        QVERIFY(marked(widget<QLabel>(step(), "imgEmail")));
+        QCOMPARE(marked(widget<QLabel>(step(), "imgFirstName")), !ngo);
         // Required rows carry a red "*".
-        QCOMPARE(step()->lblAsterisks.size(), 6);
-        QCOMPARE(step()->lblAsterisks.first()->text(), QString("*"));
+        const QList<QLabel*> asterisks = widgetsNamed<QLabel>(step(), "lbl", "Asterisk");
+        QCOMPARE(asterisks.size(), 6);
+        QCOMPARE(asterisks.first()->text(), QString("*"));
     }
 
     void checks_data()
@@ -192,11 +196,11 @@ private slots:
             stored.remove("email");
         openStep(LodgingGrievanceFor(lodgedAs), stored);
         if (profile.contains("email"))
-            step()->tfEmail->setText(profile.value("email").toString());
+            widget<RaisePlaceholder>(step(), "tfEmail")->setText(profile.value("email").toString());
         if (!ngo.isEmpty()) {
-            type(step()->tfNGOID, ngo.at(0));
-            type(step()->tfNGOPanNo, ngo.at(1));
-            type(step()->tfFirstName, ngo.at(2));
+            type(widget<RaisePlaceholder>(step(), "tfNGOID"), ngo.at(0));
+            type(widget<RaisePlaceholder>(step(), "tfNGOPanNo"), ngo.at(1));
+            type(widget<RaisePlaceholder>(step(), "tfFirstName"), ngo.at(2));
         }
         BannerPresenter::clearHistory();
         wizard->tapNext();
@@ -228,11 +232,11 @@ private slots:
         QFETCH(QStringList, expected);
         openStep(LodgingGrievanceFor(lodgedAs));
         // Text typed into the other mode's fields stays out of the model.
-        step()->tfNGOID->setText("NGO77");
-        step()->tfNGOPanNo->setText("ABCDE1234F");
-        step()->tfLandLine->setText("2654321");
+        widget<RaisePlaceholder>(step(), "tfNGOID")->setText("NGO77");
+        widget<RaisePlaceholder>(step(), "tfNGOPanNo")->setText("ABCDE1234F");
+        widget<RaisePlaceholder>(step(), "tfLandLine")->setText("2654321");
         if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo)
-            step()->tfFirstName->setText("Sahyog ");
+            widget<RaisePlaceholder>(step(), "tfFirstName")->setText("Sahyog ");
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
         const InformerDetailsWebserviceModel& model = *step()->informerDetailWebModel;
@@ -353,48 +357,49 @@ private slots:
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
         wizard->jumpTo(1);
-        step()->tfLastName->setText("");
+        widget<RaisePlaceholder>(step(), "tfLastName")->setText("");
         QVERIFY(step()->validateStep());
         QVERIFY(step()->informerDetailWebModel->firstName.isEmpty());
-        QCOMPARE(step()->lblInformationDetail->text(), QString("Informer Details"));
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblInformationDetail")->text(), QString("Informer Details"));
     }
 
     void ngoNameKeptAcrossVisits()
     {
         openStep(LodgingGrievanceFor::ngo);
-        type(step()->tfFirstName, "Sahyog Trust");
+        type(widget<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog Trust");
         wizard->tapBack();
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 1);
-        QCOMPARE(step()->tfFirstName->text(), QString("Sahyog Trust"));
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfFirstName")->text(), QString("Sahyog Trust"));
     }
 
     void resetByMode()
     {
         openStep(LodgingGrievanceFor::informer, {{"middle_name", "Kumari"}});
-        type(step()->tfLandLine, "2654321");
+        type(widget<RaisePlaceholder>(step(), "tfLandLine"), "2654321");
         wizard->tapReset();
-        QVERIFY(step()->tfLandLine->text().isEmpty());
+        QVERIFY(widget<RaisePlaceholder>(step(), "tfLandLine")->text().isEmpty());
         // The profile's middle name is locked and stays, in the field and the model.
-        QCOMPARE(step()->tfMiddleName->text(), QString("Kumari"));
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMiddleName")->text(), QString("Kumari"));
         QCOMPARE(step()->informerDetailWebModel->middleName, QString("Kumari"));
-        QVERIFY(marked(step()->imgLastName));
+        QVERIFY(marked(widget<QLabel>(step(), "imgLastName")));
 
         wizard->tapBack();
         wizard->chooseLodging(LodgingGrievanceFor::ngo);
         wizard->tapNext();
-        type(step()->tfNGOID, "NGO77");
+        type(widget<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
         wizard->tapReset();
         // The locked mobile and e-mail come from the profile and cannot be typed: they stay.
-        for (RaisePlaceholder* field : std::as_const(step()->tfValues)) {
-            const bool locked = field == step()->tfMobile || field == step()->tfEmail;
+        for (RaisePlaceholder* field : step()->findChildren<RaisePlaceholder*>()) {
+            const bool locked = field == widget<RaisePlaceholder>(step(), "tfMobile") ||
+                                field == widget<RaisePlaceholder>(step(), "tfEmail");
             QVERIFY2(field->text().isEmpty() != locked, qPrintable(field->objectName()));
         }
-        QVERIFY(marked(step()->imgMobile));
+        QVERIFY(marked(widget<QLabel>(step(), "imgMobile")));
         BannerPresenter::clearHistory();
-        type(step()->tfNGOID, "NGO77");
-        type(step()->tfNGOPanNo, "ABCDE1234F");
-        type(step()->tfFirstName, "Sahyog");
+        type(widget<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
+        type(widget<RaisePlaceholder>(step(), "tfNGOPanNo"), "ABCDE1234F");
+        type(widget<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog");
         wizard->tapNext();
         QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
@@ -412,18 +417,18 @@ private slots:
         QFETCH(int, lodgedAs);
         openStep(LodgingGrievanceFor(lodgedAs), {{"mobile", "1234567890"}});
         if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo) {
-            type(step()->tfNGOID, "NGO77");
-            type(step()->tfNGOPanNo, "ABCDE1234F");
-            type(step()->tfFirstName, "Sahyog");
+            type(widget<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
+            type(widget<RaisePlaceholder>(step(), "tfNGOPanNo"), "ABCDE1234F");
+            type(widget<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog");
         }
         wizard->tapNext();
         QCOMPARE(WizardTestApp::lastBanner(), QString("Please Enter valid Mobile Number"));
         QCOMPARE(focusName(), QString("tfMobile"));
         // The refused number can be changed, so the step can be passed.
-        QVERIFY(!step()->tfMobile->isReadOnly());
-        step()->tfMobile->selectAll();
-        type(step()->tfMobile, "9876501234");
-        QCOMPARE(step()->tfMobile->text(), QString("9876501234"));
+        QVERIFY(!widget<RaisePlaceholder>(step(), "tfMobile")->isReadOnly());
+        widget<RaisePlaceholder>(step(), "tfMobile")->selectAll();
+        type(widget<RaisePlaceholder>(step(), "tfMobile"), "9876501234");
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9876501234"));
         BannerPresenter::clearHistory();
         wizard->tapNext();
         QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
@@ -447,13 +452,14 @@ private slots:
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 1);
         QVERIFY(!wizard->isResetShown());
-        QCOMPARE(step()->tfNGOID->text(), QString("NGO42"));
-        QCOMPARE(step()->tfNGOPanNo->text(), QString("PQRST6789K"));
-        QCOMPARE(step()->tfFirstName->text(), QString("Asha Kiran"));
-        QCOMPARE(step()->tfMobile->text(), QString("9123456780"));
-        QCOMPARE(step()->tfEmail->text(), QString("office@ashakiran.org"));
-        for (QLabel* mark :
-             {step()->imgNGOID, step()->imgNGOPanNo, step()->imgFirstName, step()->imgMobile, step()->imgEmail})
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfNGOID")->text(), QString("NGO42"));
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfNGOPanNo")->text(), QString("PQRST6789K"));
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfFirstName")->text(), QString("Asha Kiran"));
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9123456780"));
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfEmail")->text(), QString("office@ashakiran.org"));
+        for (QLabel* mark : {widget<QLabel>(step(), "imgNGOID"), widget<QLabel>(step(), "imgNGOPanNo"),
+                             widget<QLabel>(step(), "imgFirstName"), widget<QLabel>(step(), "imgMobile"),
+                             widget<QLabel>(step(), "imgEmail")})
             QVERIFY2(marked(mark), qPrintable(mark->objectName()));
         QVERIFY(step()->informerDetailWebModel->accessibilityHint.isEmpty());
         QCOMPARE(step()->informerDetailWebModel.get(),

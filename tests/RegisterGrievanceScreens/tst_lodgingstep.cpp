@@ -14,6 +14,7 @@
 class TestLodgingStep : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<WizardTestApp> wizard;
     QObject observer;
@@ -31,16 +32,16 @@ private:
 
     void typeAddress(const QString& address)
     {
-        step()->tfMobileNo->setFocus();
-        QTest::keyClicks(step()->tfMobileNo, address);
+        widget<RaisePlaceholder>(step(), "tfMobileNo")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfMobileNo"), address);
     }
 
     void sendOtpTo(const QString& address)
     {
         typeAddress(address);
-        QTest::mouseClick(step()->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step(), "btnSendOTP"), Qt::LeftButton);
         QTRY_VERIFY(wizard->idle());
-        QTRY_VERIFY2(step()->viewOTP->isVisible(), qPrintable(WizardTestApp::lastBanner()));
+        QTRY_VERIFY2(widget<QWidget>(step(), "viewOTP")->isVisible(), qPrintable(WizardTestApp::lastBanner()));
     }
 
     // The choices the tiles show: which tile of each row has its tick.
@@ -48,10 +49,12 @@ private:
     {
         const auto ticked = [](QLabel* tick) { return !tick->pixmap().isNull(); };
         QString shown;
-        for (QLabel* tick : {step()->imgViewFIRTick, step()->imgViewReliefTick, step()->imgViewChargeSheetTick})
+        for (QLabel* tick : {widget<QLabel>(step(), "imgViewFIRTick"), widget<QLabel>(step(), "imgViewReliefTick"),
+                             widget<QLabel>(step(), "imgViewChargeSheetTick")})
             shown += ticked(tick) ? u'x' : u'-';
         shown += u'/';
-        for (QLabel* tick : {step()->imgViewInformerTick, step()->imgViewVictimTick, step()->imgViewNGOTick})
+        for (QLabel* tick : {widget<QLabel>(step(), "imgViewInformerTick"), widget<QLabel>(step(), "imgViewVictimTick"),
+                             widget<QLabel>(step(), "imgViewNGOTick")})
             shown += ticked(tick) ? u'x' : u'-';
         return shown;
     }
@@ -59,7 +62,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WizardTestApp::prepare(QStringLiteral("tst_lodgingstep"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_lodgingstep"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
         NotificationCenter::defaultCenter().addObserver(&observer, QStringLiteral("loginLogoutDone"),
                                                         [this](const QVariantMap&) { ++loginPosts; });
@@ -76,12 +79,13 @@ private slots:
     {
         open(true);
         QCOMPARE(shownChoices(), QString("x--/x--"));
-        QVERIFY(!step()->viewOTP->isVisible());
-        QVERIFY(!step()->viewVerifyOTP->isVisible());
-        QCOMPARE(step()->lblSendOTP->text(), QString("Send OTP"));
-        QCOMPARE(step()->tfMobileNo->placeholder().value_or(QString()), QString("Email Id/Mobile No. *"));
+        QVERIFY(!widget<QWidget>(step(), "viewOTP")->isVisible());
+        QVERIFY(!widget<GradientView>(step(), "viewVerifyOTP")->isVisible());
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
+        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobileNo")->placeholder().value_or(QString()),
+                 QString("Email Id/Mobile No. *"));
 
-        QTest::mouseClick(step()->btnChargeSheet, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step(), "btnChargeSheet"), Qt::LeftButton);
         wizard->chooseLodging(LodgingGrievanceFor::ngo);
         QCOMPARE(shownChoices(), QString("--x/--x"));
         QCOMPARE(step()->grievanceRelatedToType, GrievanceRelatedTo::chargeSheet);
@@ -129,16 +133,16 @@ private slots:
 
         QCOMPARE(service->decryptedField("send-otp", "emailormobile"), address);
         QCOMPARE(service->plainField("send-otp", "isresend"), QString("true"));
-        QCOMPARE(step()->lblOTPSent->text(),
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblOTPSent")->text(),
                  QString("One Time Password (OTP) has been sent to your Email Id/Mobile No ") + masked);
-        QCOMPARE(step()->lblSendOTP->text(), QString("Resend OTP"));
-        QVERIFY(step()->viewVerifyOTP->isVisible());
-        QVERIFY(step()->viewOTPSent->isVisible());
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Resend OTP"));
+        QVERIFY(widget<GradientView>(step(), "viewVerifyOTP")->isVisible());
+        QVERIFY(widget<QWidget>(step(), "viewOTPSent")->isVisible());
         // Sending copies the choices into the model.
         QCOMPARE(step()->registerGrievanceWebserviceModel->logingGrievanceForType(), LodgingGrievanceFor(lodgedAs));
 
-        QTest::keyClicks(step()->tfOTP, service->lastOtp(address));
-        QTest::mouseClick(step()->btnVerify, Qt::LeftButton);
+        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp(address));
+        QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
         QTRY_COMPARE(wizard->container->wizard.currentStep(), nextTab);
         QCOMPARE(service->plainField("verify-otp", "otp_type"), QString("complaints"));
         QCOMPARE(wizard->container->wizard.grievance.grienvanceRegistrationModel.get(),
@@ -155,8 +159,8 @@ private slots:
             QCOMPARE(after.token, service->tokenForUser(after.id));
         }
         // Back on step 1 the OTP area is ready for another address.
-        QCOMPARE(step()->lblSendOTP->text(), QString("Send OTP"));
-        QVERIFY(!step()->viewVerifyOTP->isVisibleTo(step()));
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
+        QVERIFY(!widget<GradientView>(step(), "viewVerifyOTP")->isVisibleTo(step()));
     }
 
     void checkMessages_data()
@@ -192,14 +196,14 @@ private slots:
         open(true);
         if (otp.isNull()) {
             typeAddress(address);
-            step()->tfOTP->setFocus();
-            QTest::mouseClick(step()->btnSendOTP, Qt::LeftButton);
+            widget<RaisePlaceholder>(step(), "tfOTP")->setFocus();
+            QTest::mouseClick(widget<QPushButton>(step(), "btnSendOTP"), Qt::LeftButton);
             QCOMPARE(service->requestCount("send-otp"), 0);
         } else {
             sendOtpTo(address);
-            QTest::keyClicks(step()->tfOTP, otp);
-            step()->tfMobileNo->setFocus();
-            QTest::mouseClick(step()->btnVerify, Qt::LeftButton);
+            QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), otp);
+            widget<RaisePlaceholder>(step(), "tfMobileNo")->setFocus();
+            QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
             QCOMPARE(service->requestCount("verify-otp"), 0);
         }
         QCOMPARE(WizardTestApp::lastBanner(), message);
@@ -258,16 +262,16 @@ private slots:
         target->setFocus();
         QTest::keyClicks(target, typed);
         QCOMPARE(target->text(), shown);
-        QCOMPARE(step()->imgViewTfMobileTick->isVisibleTo(step()), marked);
+        QCOMPARE(widget<QLabel>(step(), "imgViewTfMobileTick")->isVisibleTo(step()), marked);
     }
 
     void addressFieldHidesPreviousNext()
     {
         open(true);
         KeyboardManager& keyboard = KeyboardManager::shared();
-        step()->tfMobileNo->setFocus(Qt::MouseFocusReason);
+        widget<RaisePlaceholder>(step(), "tfMobileNo")->setFocus(Qt::MouseFocusReason);
         QCOMPARE(keyboard.previousNextDisplayMode(), KeyboardManager::PreviousNextDisplayMode::alwaysHide);
-        step()->tfOTP->setFocus(Qt::MouseFocusReason);
+        widget<RaisePlaceholder>(step(), "tfOTP")->setFocus(Qt::MouseFocusReason);
         QCOMPARE(keyboard.previousNextDisplayMode(), KeyboardManager::PreviousNextDisplayMode::defaultMode);
     }
 
@@ -275,14 +279,14 @@ private slots:
     {
         open(true);
         sendOtpTo("9123456780");
-        QTest::keyClicks(step()->tfOTP, "1234");
-        QTest::keyClick(step()->tfMobileNo, Qt::Key_Backspace);
-        QVERIFY(step()->tfOTP->text().isEmpty());
-        QVERIFY(!step()->viewOTP->isVisible());
-        QVERIFY(!step()->viewOTPSent->isVisible());
-        QCOMPARE(step()->lblSendOTP->text(), QString("Send OTP"));
+        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), "1234");
+        QTest::keyClick(widget<RaisePlaceholder>(step(), "tfMobileNo"), Qt::Key_Backspace);
+        QVERIFY(widget<RaisePlaceholder>(step(), "tfOTP")->text().isEmpty());
+        QVERIFY(!widget<QWidget>(step(), "viewOTP")->isVisible());
+        QVERIFY(!widget<QWidget>(step(), "viewOTPSent")->isVisible());
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
         // The verify row is left as it was.
-        QVERIFY(step()->viewVerifyOTP->isVisible());
+        QVERIFY(widget<GradientView>(step(), "viewVerifyOTP")->isVisible());
     }
 
     void failedExchanges_data()
@@ -305,7 +309,7 @@ private slots:
         open(true);
         if (endpoint == "verify-otp") {
             sendOtpTo("9123456780");
-            QTest::keyClicks(step()->tfOTP, "000000");
+            QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), "000000");
         } else {
             typeAddress("9123456780");
         }
@@ -313,13 +317,15 @@ private slots:
             Reachability::setOverride(false);
         else
             service->fail(endpoint, devservice::FailureKind::ResultFlagFalse, 200, banner);
-        QTest::mouseClick(endpoint == "verify-otp" ? step()->btnVerify : step()->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(endpoint == "verify-otp" ? widget<QPushButton>(step(), "btnVerify")
+                                                   : widget<QPushButton>(step(), "btnSendOTP"),
+                          Qt::LeftButton);
         QTRY_COMPARE(WizardTestApp::lastBanner(), banner);
         QTRY_VERIFY(wizard->idle());
         QCOMPARE(wizard->container->wizard.currentStep(), 0);
-        QCOMPARE(step()->viewOTP->isVisible(), otpRowShown);
-        QCOMPARE(step()->lblSendOTP->text(), QString("Send OTP"));
-        QVERIFY(!step()->viewVerifyOTP->isVisible());
+        QCOMPARE(widget<QWidget>(step(), "viewOTP")->isVisible(), otpRowShown);
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
+        QVERIFY(!widget<GradientView>(step(), "viewVerifyOTP")->isVisible());
     }
 
     void userDetailFailureKeepsLoginAndStep()
@@ -327,8 +333,8 @@ private slots:
         open(false);
         service->fail("get-user-detail", devservice::FailureKind::Status, 500, "Server down");
         sendOtpTo("9123456780");
-        QTest::keyClicks(step()->tfOTP, service->lastOtp("9123456780"));
-        QTest::mouseClick(step()->btnVerify, Qt::LeftButton);
+        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp("9123456780"));
+        QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("get-user-detail"), 1);
         QTRY_VERIFY(wizard->idle());
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
@@ -348,8 +354,8 @@ private slots:
         QCOMPARE(ScreenTest::child<QLabel>(menu, "lblName")->text(), QString("Guest"));
         service->fail("get-user-detail", devservice::FailureKind::Status, 500, "Server down");
         sendOtpTo("9123456780");
-        QTest::keyClicks(step()->tfOTP, service->lastOtp("9123456780"));
-        QTest::mouseClick(step()->btnVerify, Qt::LeftButton);
+        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp("9123456780"));
+        QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("get-user-detail"), 1);
         QTRY_VERIFY(wizard->idle());
         QCOMPARE(ScreenTest::child<QLabel>(menu, "lblName")->text(), QString("Meera Joshi"));
@@ -385,7 +391,7 @@ private slots:
         if (!sendOtp)
             return;
         // With the OTP typed, Next verifies it and the step moves on by itself.
-        QTest::keyClicks(step()->tfOTP, service->lastOtp(address));
+        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp(address));
         wizard->tapNext();
         QTRY_COMPARE(wizard->container->wizard.currentStep(), 1);
         QCOMPARE(wizard->container->wizard.grievance.grienvanceRegistrationModel->email, address);
@@ -443,7 +449,7 @@ private slots:
         QCOMPARE(model.get(), wizard->container->wizard.grievance.grienvanceRegistrationModel.get());
         QVERIFY(model->accessibilityHint.isEmpty());
         QVERIFY(!model->isChangeLogingGrievanceForType_ForVictimDetails);
-        QTest::mouseClick(step()->btnFIR, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step(), "btnFIR"), Qt::LeftButton);
         step()->refreshSelection();
         QCOMPARE(shownChoices(), QString("x--/--x"));
     }
@@ -451,15 +457,15 @@ private slots:
     void resetReturnsToDefaults()
     {
         open(true);
-        QTest::mouseClick(step()->btnRelief, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step(), "btnRelief"), Qt::LeftButton);
         wizard->chooseLodging(LodgingGrievanceFor::victim);
         sendOtpTo("9123456780");
         wizard->tapReset();
         QCOMPARE(shownChoices(), QString("x--/x--"));
-        QVERIFY(step()->tfMobileNo->text().isEmpty());
-        QVERIFY(!step()->viewOTP->isVisible());
-        QVERIFY(!step()->viewOTPSent->isVisible());
-        QCOMPARE(step()->lblSendOTP->text(), QString("Send OTP"));
+        QVERIFY(widget<RaisePlaceholder>(step(), "tfMobileNo")->text().isEmpty());
+        QVERIFY(!widget<QWidget>(step(), "viewOTP")->isVisible());
+        QVERIFY(!widget<QWidget>(step(), "viewOTPSent")->isVisible());
+        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
         const auto& model = step()->registerGrievanceWebserviceModel;
         QVERIFY(model->email.isEmpty());
         QCOMPARE(model->grievanceRelatedToType, GrievanceRelatedTo::fir);

@@ -24,6 +24,7 @@ using namespace DetailTestData;
 class TestPreviewStep : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<WizardTestApp> wizard;
     QString userId;
@@ -64,7 +65,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WizardTestApp::prepare(QStringLiteral("tst_previewstep"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_previewstep"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
@@ -92,11 +93,11 @@ private slots:
         DeviceGlobals::setOverride(DeviceProfile(profile));
         openDraft();
         showPreview();
-        QCOMPARE(wizard->container->btnNextOrSubmit->text(), QString("Submit"));
+        QCOMPARE(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")->text(), QString("Submit"));
         QCOMPARE(text("lblComplaintRelatedTo"), QString("FIR"));
         QCOMPARE(text("lblLodgeComplaintAs"), QString("Informer"));
         QCOMPARE(text("lblInformerDetailsFirstName"), QString("Asha Patil"));
-        QCOMPARE(preview()->lblInformerDetailsFirstNameStatic->text(), QString("First Name"));
+        QCOMPARE(widget<LocalizedLabel>(preview(), "lblInformerDetailsFirstNameStatic")->text(), QString("First Name"));
         QCOMPARE(text("lblVictimDetailsFirstName"), QString("Sunita Devi"));
         QCOMPARE(text("lblVictimDetailsNationality"), QString("Indian"));
         QCOMPARE(text("lblVictimDetailsOtherId"), QString("Aadhaar Card"));
@@ -107,7 +108,7 @@ private slots:
             QVERIFY(!preview()->section(tag).details->isVisible());
             QVERIFY(!preview()->section(tag).edit->isVisible());
         }
-        QVERIFY(!preview()->viewEditScrollview->isVisible());
+        QVERIFY(!widget<QWidget>(preview(), "viewEditScrollview")->isVisible());
 
         // Step 6's rows, which cannot be opened from here.
         const QList<QWidget*> rows = preview()->documentRows();
@@ -115,13 +116,13 @@ private slots:
         QCOMPARE(rows.at(1)->findChild<QLabel*>("lblDocumentName")->text(), QString("site.png"));
         QVERIFY(!rows.at(0)->findChild<QPushButton*>("btnDocument")->isVisibleTo(rows.at(0)));
 
-        for (QPushButton* header : preview()->btnsSelection)
+        for (QPushButton* header : widgetsNamed<QPushButton>(preview(), "btnSelection"))
             if (header->property("isSelected").toBool())
                 QTest::mouseClick(header, Qt::LeftButton);
         for (int tag = 100; tag <= 105; ++tag)
             QVERIFY(preview()->section(tag).edit->isVisible());
         picture(QStringLiteral("all_open"));
-        QScrollBar* bar = preview()->scrlView->verticalScrollBar();
+        QScrollBar* bar = widget<QScrollArea>(preview(), "scrlView")->verticalScrollBar();
         bar->setValue(bar->maximum() / 2);
         picture(QStringLiteral("all_open_middle"));
         bar->setValue(bar->maximum());
@@ -170,7 +171,7 @@ private slots:
         QTRY_COMPARE(wizard->container->wizard.currentStep(), tag - 100);
         QTRY_VERIFY(wizard->step(tag - 100)->isVisible());
         QVERIFY(!preview()->isVisible());
-        QCOMPARE(wizard->container->btnNextOrSubmit->text(), next);
+        QCOMPARE(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")->text(), next);
         // Nothing was sent, and the step models are as they were.
         QCOMPARE(service->requestCount("grivience-registration"), 0);
         QCOMPARE(wizard->container->wizard.grievance.victimDetailsModel->firstName, QString("Sunita"));
@@ -191,7 +192,7 @@ private slots:
         QTRY_COMPARE(wizard->container->wizard.currentStep(), 2);
         // The victim's own details come from the profile; the father's name is asked again.
         auto* victim = qobject_cast<VictimDetailsViewController*>(wizard->step(2));
-        QTest::keyClicks(victim->tfFather_HusbundName, "Ram Prasad");
+        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfFather_HusbundName"), "Ram Prasad");
         showPreview();
         AlertPresenter::setNextAnswer("OK");
         wizard->tapNext();
@@ -213,7 +214,7 @@ private slots:
     {
         openDraft();
         showPreview();
-        QPushButton* submit = wizard->container->btnNextOrSubmit;
+        QPushButton* submit = widget<LocalizedButton>(wizard->container, "btnNextOrSubmit");
         QTest::mouseClick(submit, Qt::LeftButton);
         QTest::mouseClick(submit, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(AlertPresenter::currentAlert(), 10000);
@@ -246,7 +247,7 @@ private slots:
         wizard->jumpTo(5);
         showPreview();
         QVERIFY(preview()->documentRows().isEmpty());
-        QVERIFY(!preview()->stackViewDocument->isVisibleTo(preview()));
+        QVERIFY(!widget<QWidget>(preview(), "stackViewDocument")->isVisibleTo(preview()));
     }
 };
 

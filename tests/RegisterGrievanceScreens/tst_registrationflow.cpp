@@ -33,6 +33,7 @@ using StepsTestHost::pickRow;
 class TestRegistrationFlow : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<WizardTestApp> wizard;
     std::unique_ptr<DocumentTestSources> sources;
@@ -69,23 +70,23 @@ private:
         wizard->chooseLodging(LodgingGrievanceFor::informer);
         next(1);
         auto* informer = wizard->informer();
-        informer->tfFirstName->setText("Asha");
-        informer->tfLastName->setText("Patil");
-        informer->tfMobile->setText("9876543210");
-        informer->tfEmail->setText("asha.flow@example.in");
+        widget<RaisePlaceholder>(informer, "tfFirstName")->setText("Asha");
+        widget<RaisePlaceholder>(informer, "tfLastName")->setText("Patil");
+        widget<RaisePlaceholder>(informer, "tfMobile")->setText("9876543210");
+        widget<RaisePlaceholder>(informer, "tfEmail")->setText("asha.flow@example.in");
         next(2);
         auto* victim = stepAt<VictimDetailsViewController>(2);
-        victim->tfFirstName->setText("Meera");
-        victim->tfLastName->setText("Kale");
-        victim->tfFather_HusbundName->setText("Ramesh");
-        QTest::mouseClick(victim->btnFemale, Qt::LeftButton);
+        widget<RaisePlaceholder>(victim, "tfFirstName")->setText("Meera");
+        widget<RaisePlaceholder>(victim, "tfLastName")->setText("Kale");
+        widget<RaisePlaceholder>(victim, "tfFather_HusbundName")->setText("Ramesh");
+        QTest::mouseClick(widget<QPushButton>(victim, "btnFemale"), Qt::LeftButton);
         next(3);
         auto* identification = stepAt<VictimIdentificationViewController>(3);
-        identification->tfMobileNo->setText("9123456780");
+        widget<RaisePlaceholder>(identification, "tfMobileNo")->setText("9123456780");
         QTRY_VERIFY(identification->apiCallingCount == 0 && identification->categoryModelData.size() > 2 &&
                     identification->nationalityModelData.size() > 1);
-        QVERIFY(pickRow(identification->btnCategory, 2));
-        QVERIFY(pickRow(identification->btnNationality, 1));
+        QVERIFY(pickRow(widget<QPushButton>(identification, "btnCategory"), 2));
+        QVERIFY(pickRow(widget<QPushButton>(identification, "btnNationality"), 1));
         next(4);
     }
 
@@ -93,15 +94,15 @@ private:
     {
         auto* address = stepAt<VictimResidentialAddressViewController>(4);
         QTRY_VERIFY(address->apiCallingCount == 0 && address->stateDataModel.size() > 1);
-        address->tvTextAddress->setFocus();
-        QTest::keyClicks(address->tvTextAddress, "12 MG Road, Shivajinagar");
-        QVERIFY(pickRow(address->btnState, 1));
+        widget<StepTextView>(address, "tvTextAddress")->setFocus();
+        QTest::keyClicks(widget<StepTextView>(address, "tvTextAddress"), "12 MG Road, Shivajinagar");
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 1));
         QTRY_VERIFY(address->apiCallingCount == 0 && address->districtDataModel.size() > 1);
-        QVERIFY(pickRow(address->btnDistrict, 1));
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnDistrict"), 1));
         QTRY_VERIFY(address->apiCallingCount == 0 && address->talukaDataModel.size() > 1 &&
                     address->pincodeDataModel.size() > 1);
-        QVERIFY(pickRow(address->btnTaluka, 1));
-        QVERIFY(pickRow(address->btnPincode, 1));
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnTaluka"), 1));
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnPincode"), 1));
         next(5);
     }
 
@@ -110,23 +111,25 @@ private:
         GrievanceDetailsViewController* step = details();
         QTRY_VERIFY(step->apiCallingCount == 0 && !step->natureOfGrievanceData.isEmpty() &&
                     step->nearestPoliceStationData.size() > 1);
-        QTest::mouseClick(step->btnNatureOfGrievance, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step, "btnNatureOfGrievance"), Qt::LeftButton);
         TablePickerViewController* picker = nullptr;
         QTRY_VERIFY((picker = step->window()->findChild<TablePickerViewController*>()) != nullptr);
         QTRY_VERIFY(picker->doneBtn && picker->doneBtn->isVisible());
         picker->togglePickerSelection("2");
         picker->togglePickerSelection("4");
         QTest::mouseClick(picker->doneBtn, Qt::LeftButton);
-        QTRY_COMPARE(step->lblNatureOfGrievanceValue->text(), QString("Domestic violence, Cyber crime"));
-        step->tvDescribeTheProblem->setFocus();
-        QTest::keyClicks(step->tvDescribeTheProblem, "Threatened at home");
-        QTest::keyClick(step->tvDescribeTheProblem, Qt::Key_Return);
-        QTest::keyClicks(step->tvDescribeTheProblem, "and online");
-        step->tfFIRNo->setFocus();
-        QTest::keyClicks(step->tfFIRNo, "FIR-42");
+        QTRY_COMPARE(widget<QLabel>(step, "lblNatureOfGrievanceValue")->text(),
+                     QString("Domestic violence, Cyber crime"));
+        widget<StepTextView>(step, "tvDescribeTheProblem")->setFocus();
+        QTest::keyClicks(widget<StepTextView>(step, "tvDescribeTheProblem"), "Threatened at home");
+        QTest::keyClick(widget<StepTextView>(step, "tvDescribeTheProblem"), Qt::Key_Return);
+        QTest::keyClicks(widget<StepTextView>(step, "tvDescribeTheProblem"), "and online");
+        widget<RaisePlaceholder>(step, "tfFIRNo")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfFIRNo"), "FIR-42");
         step->temp_selectedDate = QDateTime(QDate(2021, 3, 12), QTime(0, 0));
-        step->applyPickedDateTime(step->lblFIRDate, QDateTime(QDate(2000, 1, 1), QTime(9, 30)), QDateTime());
-        QVERIFY(pickRow(step->btnNearestPoliceStation, 1));
+        step->applyPickedDateTime(widget<QLabel>(step, "lblFIRDateValue"), QDateTime(QDate(2000, 1, 1), QTime(9, 30)),
+                                  QDateTime());
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnNearestPoliceStation"), 1));
     }
 
     void attach(int source, const QString& path)
@@ -158,7 +161,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WizardTestApp::prepare(QStringLiteral("tst_registrationflow"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_registrationflow"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
         QImage image(64, 48, QImage::Format_RGB32);
         image.fill(QColor(30, 120, 200));
@@ -206,26 +209,29 @@ private slots:
         next(1);
         next(2);
         auto* victim = stepAt<VictimDetailsViewController>(2);
-        QTest::keyClicks(victim->tfFirstName, "Meera");
-        QTest::keyClicks(victim->tfMiddleName, "Devi");
-        QTest::keyClicks(victim->tfLastName, "Kale");
-        QTest::keyClicks(victim->tfFather_HusbundName, "Ramesh");
-        QTest::mouseClick(victim->btnFemale, Qt::LeftButton);
+        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfFirstName"), "Meera");
+        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfMiddleName"), "Devi");
+        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfLastName"), "Kale");
+        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfFather_HusbundName"), "Ramesh");
+        QTest::mouseClick(widget<QPushButton>(victim, "btnFemale"), Qt::LeftButton);
         const auto shown = [&]() -> QStringList {
             if (tab == 2)
-                return {victim->tfFirstName->text(), victim->tfMiddleName->text(), victim->tfLastName->text(),
-                        victim->tfFather_HusbundName->text()};
+                return {widget<RaisePlaceholder>(victim, "tfFirstName")->text(),
+                        widget<RaisePlaceholder>(victim, "tfMiddleName")->text(),
+                        widget<RaisePlaceholder>(victim, "tfLastName")->text(),
+                        widget<RaisePlaceholder>(victim, "tfFather_HusbundName")->text()};
             auto* identification = stepAt<VictimIdentificationViewController>(3);
-            return {identification->tfMobileNo->text(), identification->tfEmailId->text()};
+            return {widget<RaisePlaceholder>(identification, "tfMobileNo")->text(),
+                    widget<RaisePlaceholder>(identification, "tfEmailId")->text()};
         };
         if (tab == 3) {
             next(3);
             auto* identification = stepAt<VictimIdentificationViewController>(3);
             QTRY_VERIFY(identification->apiCallingCount == 0);
-            QTest::keyClicks(identification->tfMobileNo, "9123456780");
-            QTest::keyClicks(identification->tfEmailId, "meera@example.org");
-            QVERIFY(pickRow(identification->btnCategory, 2));
-            QVERIFY(pickRow(identification->btnNationality, 1));
+            QTest::keyClicks(widget<RaisePlaceholder>(identification, "tfMobileNo"), "9123456780");
+            QTest::keyClicks(widget<RaisePlaceholder>(identification, "tfEmailId"), "meera@example.org");
+            QVERIFY(pickRow(widget<QPushButton>(identification, "btnCategory"), 2));
+            QVERIFY(pickRow(widget<QPushButton>(identification, "btnNationality"), 1));
         }
         const QStringList typed = shown();
         if (backFirst) {
@@ -333,20 +339,20 @@ private slots:
         next(3);
         auto* address = stepAt<VictimResidentialAddressViewController>(4);
         next(4);
-        QCOMPARE(address->tvTextAddress->text(), QString("12 MG Road, Shivajinagar"));
-        QCOMPARE(address->lblValueState->text(), QString("Maharashtra"));
-        QCOMPARE(address->lblValuePincode->text(), QString("411001"));
+        QCOMPARE(widget<StepTextView>(address, "tvTextAddress")->text(), QString("12 MG Road, Shivajinagar"));
+        QCOMPARE(widget<QLabel>(address, "lblValueState")->text(), QString("Maharashtra"));
+        QCOMPARE(widget<QLabel>(address, "lblValuePincode")->text(), QString("411001"));
         next(5);
         GrievanceDetailsViewController* step = details();
         QTRY_VERIFY(step->apiCallingCount == 0);
-        QCOMPARE(step->tvDescribeTheProblem->text(), QString("Threatened at home\nand online"));
-        QCOMPARE(step->tfFIRNo->text(), QString("FIR-42"));
-        QCOMPARE(step->lblNearestPoliceStation->text(), QString("Shivajinagar Police Station"));
+        QCOMPARE(widget<StepTextView>(step, "tvDescribeTheProblem")->text(), QString("Threatened at home\nand online"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfFIRNo")->text(), QString("FIR-42"));
+        QCOMPARE(widget<QLabel>(step, "lblNearestPoliceStation")->text(), QString("Shivajinagar Police Station"));
         const QList<DocumentView*> rows = step->documentRows();
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows.at(1)->lblDocumentName->text(), QString("report.pdf"));
+        QCOMPARE(widget<QLabel>(rows.at(1), "lblDocumentName")->text(), QString("report.pdf"));
         // The stored file's size comes from the service in the background.
-        QTRY_COMPARE(rows.at(1)->lblDocumentSize->text(), DocumentRules::sizeText(pdfBytes.size()));
+        QTRY_COMPARE(widget<QLabel>(rows.at(1), "lblDocumentSize")->text(), DocumentRules::sizeText(pdfBytes.size()));
         const QString storedName = step->grievanceDetailsWebserviceModel->documentModels.at(0).fileLastPathName;
         QTest::mouseClick(rows.at(0)->btnClose, Qt::LeftButton);
         QTRY_COMPARE(step->documentRows().size(), 1);

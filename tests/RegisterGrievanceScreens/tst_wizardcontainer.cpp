@@ -18,6 +18,7 @@
 class TestWizardContainer : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<WizardTestApp> wizard;
     QString userId;
@@ -31,7 +32,7 @@ private:
     QString stripMarks() const
     {
         QString marks;
-        for (int item = 0; item < container()->colView->numberOfItems(); ++item)
+        for (int item = 0; item < widget<CollectionView>(container(), "colView")->numberOfItems(); ++item)
             marks += shownMark(item).second ? u'x' : u'-';
         return marks;
     }
@@ -39,8 +40,10 @@ private:
     // What the user sees of a strip mark: its digit, and whether the light-blue disc covers it.
     std::pair<QString, bool> shownMark(int item) const
     {
-        auto* cell = qobject_cast<RegisterGrievanceContainerColViewCell*>(container()->colView->cellForItem(item));
-        return cell ? std::pair(cell->lblTitle->text(), cell->viewCornerLightBlue->isVisibleTo(cell))
+        auto* cell = qobject_cast<RegisterGrievanceContainerColViewCell*>(
+            widget<CollectionView>(container(), "colView")->cellForItem(item));
+        return cell ? std::pair(widget<QLabel>(cell, "lblTitle")->text(),
+                                widget<GradientView>(cell, "viewCornerLightBlue")->isVisibleTo(cell))
                     : std::pair(QString(), false);
     }
 
@@ -54,9 +57,9 @@ private:
     void typeNgo(const QString& id, const QString& pan, const QString& name)
     {
         InformerDetailsViewController* step = wizard->informer();
-        QTest::keyClicks(step->tfNGOID, id);
-        QTest::keyClicks(step->tfNGOPanNo, pan);
-        QTest::keyClicks(step->tfFirstName, name);
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfNGOID"), id);
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfNGOPanNo"), pan);
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfFirstName"), name);
     }
 
     std::vector<devservice::StoredComplaint> stored() const
@@ -67,7 +70,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WizardTestApp::prepare(QStringLiteral("tst_wizardcontainer"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_wizardcontainer"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
         NotificationCenter::defaultCenter().addObserver(
             &observer, QStringLiteral("refreshTrackGrievanceList"), [this](const QVariantMap&) {
@@ -93,12 +96,12 @@ private slots:
 
     void firstTab()
     {
-        QCOMPARE(container()->viewHeader->lblHeaderTitle->text(), QString("Register Grievance"));
-        QCOMPARE(container()->colView->numberOfItems(), 7);
+        QCOMPARE(widget<QLabel>(container()->viewHeader, "lblHeaderTitle")->text(), QString("Register Grievance"));
+        QCOMPARE(widget<CollectionView>(container(), "colView")->numberOfItems(), 7);
         for (int item = 0; item < 7; ++item)
             QCOMPARE(shownMark(item), std::pair(QString::number(item + 1), item == 0));
         QCOMPARE(stripMarks(), QString("x------"));
-        QCOMPARE(container()->btnNextOrSubmit->text(), QString("Next"));
+        QCOMPARE(widget<LocalizedButton>(container(), "btnNextOrSubmit")->text(), QString("Next"));
         QVERIFY(!wizard->isDraftShown());
         QVERIFY(wizard->isResetShown());
         QCOMPARE(container()->children().value(0), wizard->step(0));
@@ -122,7 +125,8 @@ private slots:
         DeviceGlobals::setOverride(DeviceProfile(profile));
         QCOMPARE(RegisterGrievanceContainerColViewDelegateDataSource::itemSize(7), size);
         // Taps on the strip move nothing.
-        QTest::mouseClick(container()->colView->viewport(), Qt::LeftButton, {}, QPoint(300, 20));
+        QTest::mouseClick(widget<CollectionView>(container(), "colView")->viewport(), Qt::LeftButton, {},
+                          QPoint(300, 20));
         QCOMPARE(container()->wizard.currentStep(), 0);
     }
 
@@ -171,14 +175,14 @@ private slots:
     void backStoresNothing()
     {
         moveToInformerStep(LodgingGrievanceFor::informer);
-        QTest::keyClicks(wizard->informer()->tfLandLine, "26543210");
+        QTest::keyClicks(widget<RaisePlaceholder>(wizard->informer(), "tfLandLine"), "26543210");
         wizard->tapBack();
         QCOMPARE(container()->wizard.currentStep(), 0);
         QVERIFY(!container()->wizard.grievance.informationDetailsModel);
         // The step keeps what was typed for the next visit.
         wizard->tapNext();
         QCOMPARE(container()->wizard.currentStep(), 1);
-        QCOMPARE(wizard->informer()->tfLandLine->text(), QString("26543210"));
+        QCOMPARE(widget<RaisePlaceholder>(wizard->informer(), "tfLandLine")->text(), QString("26543210"));
     }
 
     void storedModelsStayShared()
@@ -195,9 +199,9 @@ private slots:
         wizard->tapBack();
         wizard->tapBack();
         QCOMPARE(container()->wizard.currentStep(), 0);
-        QTest::mouseClick(wizard->lodging()->btnChargeSheet, Qt::LeftButton);
-        QTest::keyClicks(wizard->lodging()->tfMobileNo, "9876543210");
-        QTest::mouseClick(wizard->lodging()->btnSendOTP, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(wizard->lodging(), "btnChargeSheet"), Qt::LeftButton);
+        QTest::keyClicks(widget<RaisePlaceholder>(wizard->lodging(), "tfMobileNo"), "9876543210");
+        QTest::mouseClick(widget<QPushButton>(wizard->lodging(), "btnSendOTP"), Qt::LeftButton);
         QTRY_VERIFY(wizard->idle());
         const QVariantMap data =
             grievance.makeRegistrationParameters(QStringLiteral("KEY")).value("grievance_data").toMap();
@@ -221,20 +225,20 @@ private slots:
         QFETCH(QString, nextTitle);
         wizard->jumpTo(tab);
         QCOMPARE(wizard->isResetShown(), shown);
-        QCOMPARE(container()->btnNextOrSubmit->text(), nextTitle);
+        QCOMPARE(widget<LocalizedButton>(container(), "btnNextOrSubmit")->text(), nextTitle);
         QCOMPARE(wizard->isDraftShown(), tab != 0);
     }
 
     void resetEmptiesShownStep()
     {
         RegisterGrievanceViewController* step = wizard->lodging();
-        QTest::mouseClick(step->btnRelief, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step, "btnRelief"), Qt::LeftButton);
         wizard->chooseLodging(LodgingGrievanceFor::ngo);
-        QTest::keyClicks(step->tfMobileNo, "9876543210");
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfMobileNo"), "9876543210");
         wizard->tapReset();
         QCOMPARE(step->grievanceRelatedToType, GrievanceRelatedTo::fir);
         QCOMPARE(step->lodgingGrievanceAsType, LodgingGrievanceFor::informer);
-        QVERIFY(step->tfMobileNo->text().isEmpty());
+        QVERIFY(widget<RaisePlaceholder>(step, "tfMobileNo")->text().isEmpty());
         QCOMPARE(step->registerGrievanceWebserviceModel->logingGrievanceForType(), LodgingGrievanceFor::informer);
     }
 
@@ -256,7 +260,7 @@ private slots:
         moveToInformerStep(LodgingGrievanceFor(lodgedAs));
         if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo)
             typeNgo("NGO77", "ABCDE1234F", "Sahyog Trust");
-        QTest::keyClicks(wizard->informer()->tfLandLine, "26543210");
+        QTest::keyClicks(widget<RaisePlaceholder>(wizard->informer(), "tfLandLine"), "26543210");
 
         AlertPresenter::setNextAnswer("Ok");
         wizard->tapDraft();
@@ -360,7 +364,7 @@ private slots:
         QTRY_COMPARE(container()->wizard.currentStep(), 2);
         QVERIFY(wizard->step(2)->isVisible());
         QVERIFY(WizardTestApp::lastBanner() != QString("<none>"));
-        QCOMPARE(container()->btnNextOrSubmit->text(), QString("Next"));
+        QCOMPARE(widget<LocalizedButton>(container(), "btnNextOrSubmit")->text(), QString("Next"));
         QCOMPARE(service->requestCount("grivience-registration"), 0);
         QVERIFY(stored().empty());
     }
@@ -382,7 +386,7 @@ private slots:
         if (reopened) {
             wizard = std::make_unique<WizardTestApp>();
             wizard->open(GrievanceDetailsModel({{"id", "41"}, {"loadGrivienceAsId", "1"}}, QString()));
-            QCOMPARE(container()->viewHeader->lblHeaderTitle->text(), QString("Edit Grievance"));
+            QCOMPARE(widget<QLabel>(container()->viewHeader, "lblHeaderTitle")->text(), QString("Edit Grievance"));
             QVERIFY(!wizard->isResetShown());
             AlertPresenter::setNextAnswer(answer);
         }

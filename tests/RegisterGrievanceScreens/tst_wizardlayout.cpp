@@ -15,6 +15,7 @@
 class TestWizardLayout : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<WizardTestApp> wizard;
 
@@ -57,7 +58,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WizardTestApp::prepare(QStringLiteral("tst_wizardlayout"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_wizardlayout"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
@@ -82,16 +83,17 @@ private slots:
         wizard->jumpTo(1);
         InformerDetailsViewController* informer = wizard->informer();
         QVERIFY(wizard->isDraftShown());
-        const QRect nextAtRest = inWindow(wizard->container->btnNextOrSubmit);
+        const QRect nextAtRest = inWindow(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit"));
 
-        QLineEdit* field = informer->tfLandLine;
+        QLineEdit* field = widget<RaisePlaceholder>(informer, "tfLandLine");
         field->setFocus();
         QTRY_VERIFY(KeyboardManager::shared().toolbar());
         settle();
         const QRect bar = inWindow(KeyboardManager::shared().toolbar());
         QCOMPARE(bar.bottom(), window()->height() - 1);
-        for (const QWidget* button : {static_cast<QWidget*>(wizard->container->btnNextOrSubmit),
-                                      static_cast<QWidget*>(wizard->container->btnSaveAsDraft)}) {
+        for (const QWidget* button :
+             {static_cast<QWidget*>(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")),
+              static_cast<QWidget*>(widget<LocalizedButton>(wizard->container, "btnSaveAsDraft"))}) {
             const QRect place = inWindow(button);
             QVERIFY2(place.bottom() < bar.top(), qPrintable(QStringLiteral("%1 reaches %2, the bar starts at %3")
                                                                 .arg(button->objectName())
@@ -99,19 +101,20 @@ private slots:
                                                                 .arg(bar.top())));
         }
         // The content moved up by the bar's height, the field with it, still in sight.
-        QCOMPARE(inWindow(wizard->container->btnNextOrSubmit).top(), nextAtRest.top() - bar.height());
+        QCOMPARE(inWindow(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")).top(),
+                 nextAtRest.top() - bar.height());
         QVERIFY(inWindow(field).bottom() < bar.top());
         QVERIFY(inWindow(field).top() >= inWindow(wizard->container->viewHeader).bottom());
         picture(QStringLiteral("step2_keyboard_bar"));
 
         // The user's own details fill the step, so Next goes on to the victim step.
-        clickAt(wizard->container->btnNextOrSubmit);
+        clickAt(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit"));
         QTRY_COMPARE(wizard->container->wizard.currentStep(), 2);
         wizard->tapBack();
         QTRY_VERIFY(wizard->informer()->isVisible());
 
         // Done gives the screen its full height back.
-        field = wizard->informer()->tfLandLine;
+        field = widget<RaisePlaceholder>(wizard->informer(), "tfLandLine");
         field->setFocus();
         QTRY_VERIFY(KeyboardManager::shared().toolbar());
         auto* toolbar = qobject_cast<KeyboardToolbar*>(KeyboardManager::shared().toolbar());
@@ -119,7 +122,7 @@ private slots:
         toolbar->doneButton()->click();
         QTRY_VERIFY(!KeyboardManager::shared().toolbar());
         settle();
-        QCOMPARE(inWindow(wizard->container->btnNextOrSubmit), nextAtRest);
+        QCOMPARE(inWindow(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")), nextAtRest);
     }
 
     // Every tile of step 1 draws its tick clear of its caption, "Charge Sheet" included.
@@ -128,7 +131,7 @@ private slots:
     {
         open();
         RegisterGrievanceViewController* lodging = wizard->lodging();
-        QTest::mouseClick(lodging->btnChargeSheet, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(lodging, "btnChargeSheet"), Qt::LeftButton);
         settle();
         picture(QStringLiteral("step1_charge_sheet"));
         const QStringList tiles{"FIR", "Relief", "ChargeSheet", "Informer", "Victim", "NGO"};

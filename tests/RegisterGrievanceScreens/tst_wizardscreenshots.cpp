@@ -11,6 +11,7 @@
 class TestWizardScreenshots : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<WizardTestApp> wizard;
 
@@ -26,7 +27,7 @@ private:
 private slots:
     void initTestCase()
     {
-        WizardTestApp::prepare(QStringLiteral("tst_wizardscreenshots"));
+        env = std::make_unique<TestEnvironment>(QStringLiteral("tst_wizardscreenshots"), std::nullopt);
         service = std::make_unique<DevServiceFixture>();
     }
     void init()
@@ -61,30 +62,30 @@ private slots:
         RegisterGrievanceViewController* lodging = wizard->lodging();
         save(QStringLiteral("step1"));
 
-        QTest::mouseClick(lodging->btnRelief, Qt::LeftButton);
-        lodging->tfMobileNo->setFocus();
-        QTest::keyClicks(lodging->tfMobileNo, QStringLiteral("9876543210"));
-        QTest::mouseClick(lodging->btnSendOTP, Qt::LeftButton);
-        QTRY_VERIFY(lodging->viewOTP->isVisible());
+        QTest::mouseClick(widget<QPushButton>(lodging, "btnRelief"), Qt::LeftButton);
+        widget<RaisePlaceholder>(lodging, "tfMobileNo")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(lodging, "tfMobileNo"), QStringLiteral("9876543210"));
+        QTest::mouseClick(widget<QPushButton>(lodging, "btnSendOTP"), Qt::LeftButton);
+        QTRY_VERIFY(widget<QWidget>(lodging, "viewOTP")->isVisible());
         QTRY_VERIFY(wizard->idle());
-        lodging->tfOTP->setFocus();
-        QTest::keyClicks(lodging->tfOTP, QStringLiteral("1234"));
+        widget<RaisePlaceholder>(lodging, "tfOTP")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(lodging, "tfOTP"), QStringLiteral("1234"));
         save(QStringLiteral("step1_otp_sent"));
 
         wizard->tapNext();
         QTRY_VERIFY(wizard->informer()->isVisible());
-        wizard->informer()->tfLandLine->setFocus();
-        QTest::keyClicks(wizard->informer()->tfLandLine, QStringLiteral("26543210"));
+        widget<RaisePlaceholder>(wizard->informer(), "tfLandLine")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(wizard->informer(), "tfLandLine"), QStringLiteral("26543210"));
         save(QStringLiteral("step2_informer"));
 
         wizard->tapBack();
         wizard->chooseLodging(LodgingGrievanceFor::ngo);
         wizard->tapNext();
         InformerDetailsViewController* ngo = wizard->informer();
-        ngo->tfNGOID->setFocus();
-        QTest::keyClicks(ngo->tfNGOID, QStringLiteral("NGO77"));
-        QTest::keyClicks(ngo->tfNGOPanNo, QStringLiteral("ABCDE1234"));
-        QTest::keyClicks(ngo->tfFirstName, QStringLiteral("Sahyog Trust"));
+        widget<RaisePlaceholder>(ngo, "tfNGOID")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(ngo, "tfNGOID"), QStringLiteral("NGO77"));
+        QTest::keyClicks(widget<RaisePlaceholder>(ngo, "tfNGOPanNo"), QStringLiteral("ABCDE1234"));
+        QTest::keyClicks(widget<RaisePlaceholder>(ngo, "tfFirstName"), QStringLiteral("Sahyog Trust"));
         wizard->tapNext();
         QTRY_VERIFY(DropDownBanner::current());
         save(QStringLiteral("step2_ngo_banner"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RegisterGrievanceScreens/WizardWidgets.h"
 #include "support/TestEnvironment.h"
 
 #include "Base/Enums.h"
@@ -22,6 +23,7 @@
 namespace StepsTestHost {
 
 using namespace ScreenTest;
+using namespace WizardTest;
 
 inline RegisterGrievanceContainerViewController* pushWizard()
 {

@@ -117,8 +117,10 @@ private slots:
         QFETCH(QString, message);
         showAddress();
         if (filled >= 1)
-            address->tvTextAddress->setText(QStringLiteral("  4 Park Street\n"));
-        QPushButton* buttons[] = {address->btnState, address->btnDistrict, address->btnTaluka, address->btnPincode};
+            widget<StepTextView>(address, "tvTextAddress")->setText(QStringLiteral("  4 Park Street\n"));
+        QPushButton* buttons[] = {widget<QPushButton>(address, "btnState"), widget<QPushButton>(address, "btnDistrict"),
+                                  widget<QPushButton>(address, "btnTaluka"),
+                                  widget<QPushButton>(address, "btnPincode")};
         for (int i = 0; i + 1 < filled; ++i) {
             QVERIFY(pickRow(buttons[i], 1));
             QTRY_VERIFY(address->apiCallingCount == 0);
@@ -148,44 +150,46 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, counter);
         showAddress();
-        QCOMPARE(address->lblCounter->text(), QString("300 Characters"));
-        address->tvTextAddress->setFocus();
-        address->tvTextAddress->insertPlainText(QString(length, u'a'));
-        QCOMPARE(address->lblCounter->text(), counter);
+        QCOMPARE(widget<QLabel>(address, "lblCounter")->text(), QString("300 Characters"));
+        widget<StepTextView>(address, "tvTextAddress")->setFocus();
+        widget<StepTextView>(address, "tvTextAddress")->insertPlainText(QString(length, u'a'));
+        QCOMPARE(widget<QLabel>(address, "lblCounter")->text(), counter);
         // Past the limit the change is refused whole, typed or pasted.
-        address->tvTextAddress->insertPlainText(QStringLiteral("bcd"));
-        QCOMPARE(address->tvTextAddress->text().size(), length == 300 ? 300 : length + 3 > 300 ? length : length + 3);
-        QVERIFY(!address->imgAddress->isHidden());
+        widget<StepTextView>(address, "tvTextAddress")->insertPlainText(QStringLiteral("bcd"));
+        QCOMPARE(widget<StepTextView>(address, "tvTextAddress")->text().size(), length == 300      ? 300
+                                                                                : length + 3 > 300 ? length
+                                                                                                   : length + 3);
+        QVERIFY(!widget<QLabel>(address, "imgAddress")->isHidden());
     }
 
     void addressPickersWaitForTheirParents()
     {
         showAddress();
         BannerPresenter::clearHistory();
-        QTest::mouseClick(address->btnDistrict, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(address, "btnDistrict"), Qt::LeftButton);
         QCOMPARE(lastBanner(), QString("Select state"));
         QVERIFY(!StringPickerViewController::shared().vc());
-        QVERIFY(pickRow(address->btnState, 1));
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 1));
         QTRY_VERIFY(address->apiCallingCount == 0);
         QCOMPARE(service->plainField("get-districts", "stateid"), QString("27"));
-        QTest::mouseClick(address->btnPincode, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(address, "btnPincode"), Qt::LeftButton);
         QCOMPARE(lastBanner(), QString("Select district"));
-        QVERIFY(pickRow(address->btnDistrict, 2));
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnDistrict"), 2));
         QTRY_VERIFY(address->apiCallingCount == 0);
         QCOMPARE(service->plainField("get-talukas", "districtid"), QString("491"));
         QCOMPARE(service->plainField("get-pincode", "districtid"), QString("491"));
         // The pincode does not need a taluka.
-        QVERIFY(pickRow(address->btnPincode, 1));
-        QCOMPARE(address->lblValuePincode->text(), QString("440001"));
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnPincode"), 1));
+        QCOMPARE(widget<QLabel>(address, "lblValuePincode")->text(), QString("440001"));
 
         // "Select" as state: everything below resets, nothing is asked.
         const int districtRequests = service->requestCount("get-districts");
-        QVERIFY(pickRow(address->btnState, 0));
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 0));
         const VictimResidentialAddressWebserviceModel& model = *address->victimResidentialAddressWebServiceModel;
         QVERIFY(model.stateId.isEmpty() && model.state.isEmpty() && model.districtId.isEmpty() &&
                 model.pincode.isEmpty());
-        QCOMPARE(address->lblValuePincode->text(), QString("Select"));
-        QVERIFY(address->imgState->isHidden());
+        QCOMPARE(widget<QLabel>(address, "lblValuePincode")->text(), QString("Select"));
+        QVERIFY(widget<QLabel>(address, "imgState")->isHidden());
         QCOMPARE(service->requestCount("get-districts"), districtRequests);
     }
 
@@ -196,11 +200,11 @@ private slots:
         QCOMPARE(lastBanner(), QString("States are resting"));
         QCOMPARE(address->stateDataModel.size(), 1);
         service->clearFailures();
-        QTest::mouseClick(address->btnState, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(address, "btnState"), Qt::LeftButton);
         QTRY_VERIFY(address->apiCallingCount == 0 && address->stateDataModel.size() == 4);
         QCOMPARE(service->requestCount("get-states"), 2);
-        QVERIFY(pickRow(address->btnState, 2));
-        QCOMPARE(address->lblValueState->text(), QString("Karnataka"));
+        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 2));
+        QCOMPARE(widget<QLabel>(address, "lblValueState")->text(), QString("Karnataka"));
         QTRY_VERIFY(address->apiCallingCount == 0);
     }
 
@@ -218,19 +222,20 @@ private slots:
         showAddress({model});
         for (const char* endpoint : {"get-states", "get-districts", "get-talukas", "get-pincode"})
             QVERIFY2(service->requestCount(endpoint) == 1, endpoint);
-        QCOMPARE(address->tvTextAddress->text(), QString("Flat 3, Lake Road"));
-        QCOMPARE(address->lblCounter->text(), QString("283 Characters"));
-        QCOMPARE(address->lblValueDistrict->text(), QString("Pune"));
+        QCOMPARE(widget<StepTextView>(address, "tvTextAddress")->text(), QString("Flat 3, Lake Road"));
+        QCOMPARE(widget<QLabel>(address, "lblCounter")->text(), QString("283 Characters"));
+        QCOMPARE(widget<QLabel>(address, "lblValueDistrict")->text(), QString("Pune"));
         // A taluka without its id is no taluka.
-        QCOMPARE(address->lblValueTaluka->text(), QString("Select"));
+        QCOMPARE(widget<QLabel>(address, "lblValueTaluka")->text(), QString("Select"));
         QVERIFY(model->taluka.isEmpty());
         QVERIFY(model->accessibilityHint.isEmpty());
 
         address->resetStep();
-        QVERIFY(address->tvTextAddress->text().isEmpty());
-        QCOMPARE(address->lblValueState->text(), QString("Select"));
+        QVERIFY(widget<StepTextView>(address, "tvTextAddress")->text().isEmpty());
+        QCOMPARE(widget<QLabel>(address, "lblValueState")->text(), QString("Select"));
         QVERIFY(model->stateId.isEmpty() && model->address.isEmpty());
-        for (QLabel* mark : std::as_const(address->imgViewCheck))
+        for (QLabel* mark :
+             widgets<QLabel>(address, {"imgAddress", "imgState", "imgDistrict", "imgTaluka", "imgPincode"}))
             QVERIFY(mark->isHidden());
     }
 
@@ -239,21 +244,22 @@ private slots:
     void newGrievanceDefaults()
     {
         showDetails();
-        QVERIFY(details->stackViewRegisteredFIR_YES->isVisibleTo(details));
-        QVERIFY(!details->stackViewRegisteredFIR_NO->isVisibleTo(details));
-        QVERIFY(details->sanctionNo.row->isVisibleTo(details));
-        QVERIFY(!details->tfSanctionAmount->isVisibleTo(details));
-        QVERIFY(!details->btnPlaceOfOffenceState->isVisibleTo(details));
+        QVERIFY(widget<QWidget>(details, "stackViewRegisteredFIR_YES")->isVisibleTo(details));
+        QVERIFY(!widget<QWidget>(details, "stackViewRegisteredFIR_NO")->isVisibleTo(details));
+        QVERIFY(widget<QWidget>(details, "viewSanctionNo")->isVisibleTo(details));
+        QVERIFY(!widget<RaisePlaceholder>(details, "tfSanctionAmount")->isVisibleTo(details));
+        QVERIFY(!widget<QPushButton>(details, "btnPlaceOfOffenceState")->isVisibleTo(details));
         const GrievanceDetailsWebserviceModel& model = *details->grievanceDetailsWebserviceModel;
         QVERIFY(model.firRegistered && !model.firSanctionNo && model.fir_victim_condition);
-        for (QLabel* mark : std::as_const(details->imgViewCheck)) {
-            const bool question = mark == details->registeredFIR.check || mark == details->sanctionNo.check ||
-                                  mark == details->placeOfOffenceVictimAddress.check;
+        for (QLabel* mark : widgetsNamed<QLabel>(details, "imgViewCheck")) {
+            const bool question = mark == widget<QLabel>(details, "imgViewCheckRegisteredFIR") ||
+                                  mark == widget<QLabel>(details, "imgViewCheckSanctionNo") ||
+                                  mark == widget<QLabel>(details, "imgViewCheckPlaceOfOffenceVictimAddress");
             QCOMPARE(mark->isHidden(), !question);
         }
         QCOMPARE(details->natureOfGrievanceData.size(), 7);
         QCOMPARE(details->placeOfOffenceState.size(), 4);
-        QCOMPARE(details->lblTextViewCountLimit->text(), QString("300 Characters"));
+        QCOMPARE(widget<QLabel>(details, "lblTextViewCountLimit")->text(), QString("300 Characters"));
         QVERIFY(details->isResetHidden());
     }
 
@@ -291,25 +297,26 @@ private slots:
         if (steps.contains("N"))
             details->natureOfGrievanceSelected({"1"});
         if (steps.contains("D"))
-            details->tvDescribeTheProblem->setText("Land taken");
+            widget<StepTextView>(details, "tvDescribeTheProblem")->setText("Land taken");
         if (steps.contains("D "))
-            details->tvDescribeTheProblem->setText(" \n ");
+            widget<StepTextView>(details, "tvDescribeTheProblem")->setText(" \n ");
         if (steps.contains("F"))
-            details->tfFIRNo->setText("12/2024");
+            widget<RaisePlaceholder>(details, "tfFIRNo")->setText("12/2024");
         if (steps.contains("T"))
-            details->lblFIRDate->setText("12-03-2021 09:30");
+            widget<QLabel>(details, "lblFIRDateValue")->setText("12-03-2021 09:30");
         if (steps.contains("S0") || steps.contains("S.5")) {
-            details->btnSanctionNoClicked(details->sanctionNo.btnYes);
-            details->tfSanctionAmount->setText(steps.contains("S0") ? "0" : ".5");
+            details->btnSanctionNoClicked(widget<QPushButton>(details, "btnSanctionNo_Yes"));
+            widget<RaisePlaceholder>(details, "tfSanctionAmount")->setText(steps.contains("S0") ? "0" : ".5");
         }
         if (steps.contains("noFIR"))
-            details->btnRegisteredFIRClicked(details->registeredFIR.btnNo);
+            details->btnRegisteredFIRClicked(widget<QPushButton>(details, "btnRegisteredFIR_No"));
         if (steps.contains("away")) {
-            details->btnPlaceOfOffenceVictimAddressClicked(details->placeOfOffenceVictimAddress.btnNo);
+            details->btnPlaceOfOffenceVictimAddressClicked(
+                widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No"));
             QTRY_VERIFY(details->apiCallingCount == 0);
         }
         if (steps.contains("state")) {
-            QVERIFY(pickRow(details->btnPlaceOfOffenceState, 1));
+            QVERIFY(pickRow(widget<QPushButton>(details, "btnPlaceOfOffenceState"), 1));
             QTRY_VERIFY(details->apiCallingCount == 0);
         }
         if (steps.contains("P")) {
@@ -349,10 +356,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         showDetails();
-        details->btnSanctionNoClicked(details->sanctionNo.btnYes);
-        details->tfSanctionAmount->setFocus();
-        QTest::keyClicks(details->tfSanctionAmount, typed);
-        QCOMPARE(details->tfSanctionAmount->text(), kept);
+        details->btnSanctionNoClicked(widget<QPushButton>(details, "btnSanctionNo_Yes"));
+        widget<RaisePlaceholder>(details, "tfSanctionAmount")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(details, "tfSanctionAmount"), typed);
+        QCOMPARE(widget<RaisePlaceholder>(details, "tfSanctionAmount")->text(), kept);
     }
 
     void combinedDateNeverPassesItsMaximum()
@@ -360,12 +367,13 @@ private slots:
         showDetails();
         const QDateTime maximum(QDate(2024, 6, 15), QTime(6, 0));
         details->temp_selectedDate = QDateTime(QDate(2024, 6, 15), QTime(0, 0));
-        details->applyPickedDateTime(details->lblDateAndTimeOfOffence, QDateTime(QDate(2024, 6, 1), QTime(23, 15)),
-                                     maximum);
-        QCOMPARE(details->lblDateAndTimeOfOffence->text(), QString("15-06-2024 06:00:00"));
+        details->applyPickedDateTime(widget<QLabel>(details, "lblDateAndTimeOfOffenceValue"),
+                                     QDateTime(QDate(2024, 6, 1), QTime(23, 15)), maximum);
+        QCOMPARE(widget<QLabel>(details, "lblDateAndTimeOfOffenceValue")->text(), QString("15-06-2024 06:00:00"));
         details->temp_selectedDate = QDateTime(QDate(2021, 3, 12), QTime(0, 0));
-        details->applyPickedDateTime(details->lblFIRDate, QDateTime(QDate(2024, 6, 15), QTime(9, 30)), maximum);
-        QCOMPARE(details->lblFIRDate->text(), QString("12-03-2021 09:30"));
+        details->applyPickedDateTime(widget<QLabel>(details, "lblFIRDateValue"),
+                                     QDateTime(QDate(2024, 6, 15), QTime(9, 30)), maximum);
+        QCOMPARE(widget<QLabel>(details, "lblFIRDateValue")->text(), QString("12-03-2021 09:30"));
     }
 
     // The step tells a list's failure; the place of offence's states fail quietly, as they
@@ -411,9 +419,10 @@ private slots:
     void stationsOfAnEarlierPlaceAreDropped()
     {
         showDetails();
-        details->btnRegisteredFIRClicked(details->registeredFIR.btnNo);
-        details->btnPlaceOfOffenceVictimAddressClicked(details->placeOfOffenceVictimAddress.btnNo);
-        QVERIFY(pickRow(details->btnPlaceOfOffenceState, 1));
+        details->btnRegisteredFIRClicked(widget<QPushButton>(details, "btnRegisteredFIR_No"));
+        details->btnPlaceOfOffenceVictimAddressClicked(
+            widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No"));
+        QVERIFY(pickRow(widget<QPushButton>(details, "btnPlaceOfOffenceState"), 1));
         QTRY_VERIFY(details->apiCallingCount == 0);
         devservice::Failure slow;
         slow.kind = devservice::FailureKind::Delay;
@@ -453,10 +462,10 @@ private slots:
         model->nearestPoliceStationId = id;
         model->nearestPoliceStation = "Shivajinagar Police Station";
         showDetails({model});
-        QCOMPARE(details->lblNearestPoliceStation->text(), shown);
-        QCOMPARE(details->lblNatureOfGrievanceValue->text(), QString("4 Selected"));
-        QCOMPARE(details->lblTextViewCountLimit->text(), QString("290 Characters"));
-        QCOMPARE(details->lblFIRDate->text(), QString("Select"));
+        QCOMPARE(widget<QLabel>(details, "lblNearestPoliceStation")->text(), shown);
+        QCOMPARE(widget<QLabel>(details, "lblNatureOfGrievanceValue")->text(), QString("4 Selected"));
+        QCOMPARE(widget<QLabel>(details, "lblTextViewCountLimit")->text(), QString("290 Characters"));
+        QCOMPARE(widget<QLabel>(details, "lblFIRDateValue")->text(), QString("Select"));
     }
 
     void documentRowsAddRemoveAndRekey()
@@ -470,14 +479,14 @@ private slots:
         attach(0, {}, photo);
         QList<DocumentView*> rows = details->documentRows();
         QCOMPARE(rows.size(), 3);
-        auto* title = details->stackViewDocument->findChild<QLabel*>("lblDocumentsTitle");
+        auto* title = widget<QWidget>(details, "stackViewDocument")->findChild<QLabel*>("lblDocumentsTitle");
         QVERIFY(title);
         QCOMPARE(title->text(), QString("Documents"));
-        QCOMPARE(rows.at(1)->lblDocumentName->text(), QString("notes.final.txt"));
-        QCOMPARE(rows.at(0)->lblDocumentSize->text(),
+        QCOMPARE(widget<QLabel>(rows.at(1), "lblDocumentName")->text(), QString("notes.final.txt"));
+        QCOMPARE(widget<QLabel>(rows.at(0), "lblDocumentSize")->text(),
                  QString("0.00 KB").replace("0.00", QString::asprintf("%.2f", 5 / 1024.0)));
-        QVERIFY(rows.at(2)->lblDocumentName->text().endsWith(".png"));
-        QCOMPARE(rows.at(2)->lblDocumentInfo->text(), Clock::now().toString("dd/MM/yyyy"));
+        QVERIFY(widget<QLabel>(rows.at(2), "lblDocumentName")->text().endsWith(".png"));
+        QCOMPARE(widget<QLabel>(rows.at(2), "lblDocumentInfo")->text(), Clock::now().toString("dd/MM/yyyy"));
         QCOMPARE(keys(), QStringList({"document[0]", "document[1]", "document[2]"}));
         QVERIFY(rows.at(2)->viewSeparator->isHidden() && !rows.at(0)->viewSeparator->isHidden());
 
@@ -531,7 +540,7 @@ private slots:
     {
         showDetails();
         sources->next = {QImage(), writeFile("id.pdf", "pdf"), QString()};
-        details->btnUploadDocumentClicked(details->btnUploadDocument);
+        details->btnUploadDocumentClicked(widget<QPushButton>(details, "btnUploadDocument"));
         AlertController* alert = AlertPresenter::currentAlert();
         QVERIFY(alert);
         QCOMPARE(alert->message(), QString("Select"));

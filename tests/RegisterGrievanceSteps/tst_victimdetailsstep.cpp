@@ -52,10 +52,10 @@ private:
 
     void fillValidForm()
     {
-        step->tfFirstName->setText(QStringLiteral("Asha"));
-        step->tfLastName->setText(QStringLiteral("Rao"));
-        step->tfFather_HusbundName->setText(QStringLiteral("Mohan"));
-        QTest::mouseClick(step->btnFemale, Qt::LeftButton);
+        widget<RaisePlaceholder>(step, "tfFirstName")->setText(QStringLiteral("Asha"));
+        widget<RaisePlaceholder>(step, "tfLastName")->setText(QStringLiteral("Rao"));
+        widget<RaisePlaceholder>(step, "tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
+        QTest::mouseClick(widget<QPushButton>(step, "btnFemale"), Qt::LeftButton);
     }
 
     static bool showsRadio(QLabel* image, bool selected)
@@ -91,16 +91,23 @@ private slots:
     void loadsEmptyForm()
     {
         showAlone();
-        QCOMPARE(step->lblValueBirthDate->text(), QString("Select"));
-        QCOMPARE(step->lblVictimDetail->text(), QString("Victim Details"));
-        QCOMPARE(step->lblAsterisks.size(), 4);
-        for (QLabel* asterisk : std::as_const(step->lblAsterisks))
-            QCOMPARE(asterisk->text(), QString("*"));
-        for (QWidget* mark : {step->imgFirstName, step->imgLastName, step->imgFatherName, step->imgGender})
+        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("Select"));
+        QCOMPARE(widget<LocalizedLabel>(step, "lblVictimDetail")->text(), QString("Victim Details"));
+        // The four required rows carry a red "*"; the birth date's marker stays empty.
+        QStringList required;
+        for (QLabel* asterisk : widgetsNamed<QLabel>(step, "lbl", "Asterisk")) {
+            if (!asterisk->text().isEmpty())
+                required << asterisk->objectName() + ' ' + asterisk->text();
+        }
+        QCOMPARE(required.join(", "), QString("lblFirstNameStaticAsterisk *, lblLastNameStaticAsterisk *, "
+                                              "lblFather_HusbundNameStaticAsterisk *, lblGenderAsterisk *"));
+        for (QWidget* mark : {widget<QLabel>(step, "imgFirstName"), widget<QLabel>(step, "imgLastName"),
+                              widget<QLabel>(step, "imgFatherName"), widget<QLabel>(step, "imgGender")})
             QVERIFY(mark->isHidden());
-        for (QPushButton* button : {step->btnMale, step->btnFemale, step->btnOther})
+        for (QPushButton* button : {widget<QPushButton>(step, "btnMale"), widget<QPushButton>(step, "btnFemale"),
+                                    widget<QPushButton>(step, "btnOther")})
             QVERIFY(!button->isChecked());
-        QVERIFY(showsRadio(step->imgMale, false));
+        QVERIFY(showsRadio(widget<QLabel>(step, "imgMale"), false));
         QVERIFY(!step->isResetHidden());
         const StepModelAndKind current = step->currentStepModel();
         QCOMPARE(current.kind, RegisterGrievanceStepKind::victimDetails);
@@ -166,7 +173,7 @@ private slots:
             step->selectGender(VictimDetailsViewController::kNoGenderTag);
         else if (!field.isEmpty())
             step->findChild<RaisePlaceholder*>(field)->setText(text);
-        step->btnBirthDate->setFocus();
+        widget<QPushButton>(step, "btnBirthDate")->setFocus();
 
         QCOMPARE(step->validateStep(), message.isEmpty());
         if (message.isEmpty()) {
@@ -230,17 +237,17 @@ private slots:
     void nameMarksFollowTyping()
     {
         showAlone();
-        step->tfLastName->setFocus();
-        QTest::keyClicks(step->tfLastName, QStringLiteral("Ra"));
-        QVERIFY(step->imgLastName->isHidden());
-        QTest::keyClick(step->tfLastName, Qt::Key_O);
-        QVERIFY(step->imgLastName->isVisible());
-        QTest::keyClick(step->tfLastName, Qt::Key_Backspace);
-        QVERIFY(step->imgLastName->isHidden());
+        widget<RaisePlaceholder>(step, "tfLastName")->setFocus();
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfLastName"), QStringLiteral("Ra"));
+        QVERIFY(widget<QLabel>(step, "imgLastName")->isHidden());
+        QTest::keyClick(widget<RaisePlaceholder>(step, "tfLastName"), Qt::Key_O);
+        QVERIFY(widget<QLabel>(step, "imgLastName")->isVisible());
+        QTest::keyClick(widget<RaisePlaceholder>(step, "tfLastName"), Qt::Key_Backspace);
+        QVERIFY(widget<QLabel>(step, "imgLastName")->isHidden());
         // A refused key leaves the mark as it was.
-        QTest::keyClicks(step->tfLastName, QStringLiteral("o7"));
-        QCOMPARE(step->tfLastName->text(), QString("Rao"));
-        QVERIFY(step->imgLastName->isVisible());
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfLastName"), QStringLiteral("o7"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfLastName")->text(), QString("Rao"));
+        QVERIFY(widget<QLabel>(step, "imgLastName")->isVisible());
     }
 
     void birthDateGivesAge()
@@ -248,7 +255,7 @@ private slots:
         const QDateTime now(QDate(2024, 6, 15), QTime(10, 0));
         Clock::setOverride([now]() { return now; });
         showAlone();
-        QTest::mouseClick(step->btnBirthDate, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step, "btnBirthDate"), Qt::LeftButton);
         QTRY_VERIFY(step->birthDatePicker() && step->birthDatePicker()->btnDone() &&
                     step->birthDatePicker()->btnDone()->isVisible());
         DatePickerViewController* picker = step->birthDatePicker();
@@ -261,14 +268,14 @@ private slots:
         picker->datePicker()->setDate(QDateTime(QDate(2000, 6, 16), QTime(10, 0)));
         QTest::mouseClick(picker->btnDone(), Qt::LeftButton);
         QTRY_VERIFY(!step->birthDatePicker());
-        QCOMPARE(step->tfAge->text(), QString("23"));
-        QCOMPARE(step->lblValueBirthDate->text(), QString("16-06-2000"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfAge")->text(), QString("23"));
+        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("16-06-2000"));
         QCOMPARE(step->victimDetailWebServicesModel->dob, QString("16-06-2000"));
         // The age reaches the model only with the copy.
         QVERIFY(step->victimDetailWebServicesModel->age.isEmpty());
 
         // The sheet opens on the date shown; a date within the last year cannot be had.
-        QTest::mouseClick(step->btnBirthDate, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step, "btnBirthDate"), Qt::LeftButton);
         QTRY_VERIFY(step->birthDatePicker() && step->birthDatePicker()->btnDone() &&
                     step->birthDatePicker()->btnDone()->isVisible());
         picker = step->birthDatePicker();
@@ -276,54 +283,59 @@ private slots:
         picker->datePicker()->setDate(now.addMonths(-3));
         QTest::mouseClick(picker->btnDone(), Qt::LeftButton);
         QTRY_VERIFY(!step->birthDatePicker());
-        QCOMPARE(step->lblValueBirthDate->text(), QString("15-06-2023"));
-        QCOMPARE(step->tfAge->text(), QString("1"));
+        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("15-06-2023"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfAge")->text(), QString("1"));
 
         // Cancel changes nothing.
-        QTest::mouseClick(step->btnBirthDate, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step, "btnBirthDate"), Qt::LeftButton);
         QTRY_VERIFY(step->birthDatePicker() && step->birthDatePicker()->btnCancel() &&
                     step->birthDatePicker()->btnCancel()->isVisible());
         step->birthDatePicker()->datePicker()->setDate(QDateTime(QDate(1990, 1, 1), QTime(0, 0)));
         QTest::mouseClick(step->birthDatePicker()->btnCancel(), Qt::LeftButton);
         QTRY_VERIFY(!step->birthDatePicker());
-        QCOMPARE(step->lblValueBirthDate->text(), QString("15-06-2023"));
-        QCOMPARE(step->tfAge->text(), QString("1"));
+        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("15-06-2023"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfAge")->text(), QString("1"));
     }
 
     void genderChoice()
     {
         showAlone();
         const VictimDetailsWebserviceModel& model = *step->victimDetailWebServicesModel;
-        QTest::mouseClick(step->btnFemale, Qt::LeftButton);
-        QVERIFY(step->btnFemale->isChecked() && !step->btnMale->isChecked() && !step->btnOther->isChecked());
-        QVERIFY(showsRadio(step->imgFemale, true) && showsRadio(step->imgMale, false));
+        QTest::mouseClick(widget<QPushButton>(step, "btnFemale"), Qt::LeftButton);
+        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked() &&
+                !widget<QPushButton>(step, "btnMale")->isChecked() &&
+                !widget<QPushButton>(step, "btnOther")->isChecked());
+        QVERIFY(showsRadio(widget<QLabel>(step, "imgFemale"), true) &&
+                showsRadio(widget<QLabel>(step, "imgMale"), false));
         QCOMPARE(model.gender, QString("female"));
-        QVERIFY(step->imgGender->isVisible());
+        QVERIFY(widget<QLabel>(step, "imgGender")->isVisible());
         // A second tap keeps the choice.
-        QTest::mouseClick(step->btnFemale, Qt::LeftButton);
-        QVERIFY(step->btnFemale->isChecked());
-        QTest::mouseClick(step->btnOther, Qt::LeftButton);
-        QVERIFY(step->btnOther->isChecked() && !step->btnFemale->isChecked());
-        QVERIFY(showsRadio(step->imgTransgender, true) && showsRadio(step->imgFemale, false));
+        QTest::mouseClick(widget<QPushButton>(step, "btnFemale"), Qt::LeftButton);
+        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked());
+        QTest::mouseClick(widget<QPushButton>(step, "btnOther"), Qt::LeftButton);
+        QVERIFY(widget<QPushButton>(step, "btnOther")->isChecked() &&
+                !widget<QPushButton>(step, "btnFemale")->isChecked());
+        QVERIFY(showsRadio(widget<QLabel>(step, "imgTransgender"), true) &&
+                showsRadio(widget<QLabel>(step, "imgFemale"), false));
         QCOMPARE(model.gender, QString("transgender"));
         step->selectGender(VictimDetailsViewController::kNoGenderTag);
-        QVERIFY(!step->btnOther->isChecked());
+        QVERIFY(!widget<QPushButton>(step, "btnOther")->isChecked());
         QCOMPARE(model.gender, QString());
-        QVERIFY(step->imgGender->isHidden());
+        QVERIFY(widget<QLabel>(step, "imgGender")->isHidden());
     }
 
     void resetClearsEverythingWithoutVictimLodging()
     {
         showAlone();
         fillValidForm();
-        step->tfMiddleName->setText(QStringLiteral("K"));
-        step->tfAge->setText(QStringLiteral("30"));
+        widget<RaisePlaceholder>(step, "tfMiddleName")->setText(QStringLiteral("K"));
+        widget<RaisePlaceholder>(step, "tfAge")->setText(QStringLiteral("30"));
         QVERIFY(step->validateStep());
         step->resetStep();
-        for (RaisePlaceholder* field : std::as_const(step->tfValues))
+        for (RaisePlaceholder* field : step->findChildren<RaisePlaceholder*>())
             QVERIFY(field->text().isEmpty());
-        QCOMPARE(step->lblValueBirthDate->text(), QString("Select"));
-        QVERIFY(!step->btnFemale->isChecked() && step->imgGender->isHidden());
+        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("Select"));
+        QVERIFY(!widget<QPushButton>(step, "btnFemale")->isChecked() && widget<QLabel>(step, "imgGender")->isHidden());
         const VictimDetailsWebserviceModel& model = *step->victimDetailWebServicesModel;
         QVERIFY(model.firstName.isEmpty() && model.lastName.isEmpty() && model.fatherName.isEmpty());
         QVERIFY(model.gender.isEmpty() && model.age.isEmpty() && model.middleName().isEmpty());
@@ -333,33 +345,37 @@ private slots:
     void victimLodgingTakesTheProfile()
     {
         showInWizard(LodgingGrievanceFor::victim);
-        QCOMPARE(step->tfFirstName->text(), QString("Asha"));
-        QCOMPARE(step->tfMiddleName->text(), QString("K"));
-        QCOMPARE(step->tfLastName->text(), QString("Rao"));
-        QVERIFY(isLocked(step->tfFirstName) && isLocked(step->tfMiddleName) && isLocked(step->tfLastName));
-        QVERIFY(!isLocked(step->tfFather_HusbundName));
-        QVERIFY(step->imgFirstName->isVisible() && step->imgLastName->isVisible());
-        QVERIFY(step->btnFemale->isChecked());
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfFirstName")->text(), QString("Asha"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("K"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfLastName")->text(), QString("Rao"));
+        QVERIFY(isLocked(widget<RaisePlaceholder>(step, "tfFirstName")) &&
+                isLocked(widget<RaisePlaceholder>(step, "tfMiddleName")) &&
+                isLocked(widget<RaisePlaceholder>(step, "tfLastName")));
+        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfFather_HusbundName")));
+        QVERIFY(widget<QLabel>(step, "imgFirstName")->isVisible() && widget<QLabel>(step, "imgLastName")->isVisible());
+        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked());
         QCOMPARE(step->victimDetailWebServicesModel->gender, QString("female"));
         QVERIFY(step->areGendersLocked());
-        QTest::mouseClick(step->btnMale, Qt::LeftButton);
-        QVERIFY(step->btnFemale->isChecked() && !step->btnMale->isChecked());
+        QTest::mouseClick(widget<QPushButton>(step, "btnMale"), Qt::LeftButton);
+        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked() &&
+                !widget<QPushButton>(step, "btnMale")->isChecked());
 
         QVERIFY(!step->validateStep());
         QCOMPARE(lastBanner(), QString("Enter Father/Husband Name"));
         QCOMPARE(focusedName(), QString("tfFather_HusbundName"));
-        QTest::keyClicks(step->tfFather_HusbundName, QStringLiteral("Mohan"));
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfFather_HusbundName"), QStringLiteral("Mohan"));
         QVERIFY(step->validateStep());
         const VictimDetailsWebserviceModel& model = *step->victimDetailWebServicesModel;
         QCOMPARE(model.firstName + model.middleName() + model.lastName, QString("AshaKRao"));
 
         // Reset keeps what the profile gives.
-        step->tfAge->setText(QStringLiteral("30"));
+        widget<RaisePlaceholder>(step, "tfAge")->setText(QStringLiteral("30"));
         step->resetStep();
-        QCOMPARE(step->tfFirstName->text(), QString("Asha"));
-        QCOMPARE(step->tfMiddleName->text(), QString("K"));
-        QVERIFY(step->tfFather_HusbundName->text().isEmpty() && step->tfAge->text().isEmpty());
-        QVERIFY(step->btnFemale->isChecked());
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfFirstName")->text(), QString("Asha"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("K"));
+        QVERIFY(widget<RaisePlaceholder>(step, "tfFather_HusbundName")->text().isEmpty() &&
+                widget<RaisePlaceholder>(step, "tfAge")->text().isEmpty());
+        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked());
         QCOMPARE(model.gender, QString("female"));
         QVERIFY(model.fatherName.isEmpty());
     }
@@ -368,35 +384,35 @@ private slots:
     {
         storeUser({{"first_name", "Asha"}, {"last_name", "Rao"}, {"gender", "transgender"}});
         showInWizard(LodgingGrievanceFor::victim);
-        QVERIFY(!isLocked(step->tfMiddleName));
-        QVERIFY(step->btnOther->isChecked());
-        QTest::keyClicks(step->tfMiddleName, QStringLiteral("Devi"));
-        step->tfFather_HusbundName->setText(QStringLiteral("Mohan"));
+        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfMiddleName")));
+        QVERIFY(widget<QPushButton>(step, "btnOther")->isChecked());
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfMiddleName"), QStringLiteral("Devi"));
+        widget<RaisePlaceholder>(step, "tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
         QVERIFY(step->validateStep());
         QVERIFY(step->victimDetailWebServicesModel->isMiddleNameChange);
         // Back and forth: the typed middle name stays, not the profile's empty one.
         showTab(wizard, 0);
         showTab(wizard, 2);
-        QCOMPARE(step->tfMiddleName->text(), QString("Devi"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("Devi"));
     }
 
     void switchingToInformerEmptiesTheStep()
     {
         showInWizard(LodgingGrievanceFor::victim);
-        step->tfFather_HusbundName->setText(QStringLiteral("Mohan"));
+        widget<RaisePlaceholder>(step, "tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
         QVERIFY(step->validateStep());
         showTab(wizard, 0);
         lodgeAs(wizard, LodgingGrievanceFor::informer);
         showTab(wizard, 2);
-        for (RaisePlaceholder* field : std::as_const(step->tfValues)) {
+        for (RaisePlaceholder* field : step->findChildren<RaisePlaceholder*>()) {
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
             QVERIFY(!isLocked(field));
         }
-        QVERIFY(!step->btnFemale->isChecked() && !step->areGendersLocked());
+        QVERIFY(!widget<QPushButton>(step, "btnFemale")->isChecked() && !step->areGendersLocked());
         QVERIFY(step->victimDetailWebServicesModel->gender.isEmpty());
         QVERIFY(!wizard->wizard.grievance.grienvanceRegistrationModel->isChangeLogingGrievanceForType_ForVictimDetails);
-        QTest::mouseClick(step->btnMale, Qt::LeftButton);
-        QVERIFY(step->btnMale->isChecked());
+        QTest::mouseClick(widget<QPushButton>(step, "btnMale"), Qt::LeftButton);
+        QVERIFY(widget<QPushButton>(step, "btnMale")->isChecked());
     }
 
     void fillStepTakesTheFirstModelOfItsClass()
@@ -429,15 +445,16 @@ private slots:
         showInWizard(LodgingGrievanceFor::ngo, QStringLiteral("17"), {draft});
         QCOMPARE(step->victimDetailWebServicesModel.get(), draft.get());
         QVERIFY(!draft->isMiddleNameChange);
-        QCOMPARE(step->tfFirstName->text(), QString("Ravi"));
-        QCOMPARE(step->tfMiddleName->text(), QString("S"));
-        QCOMPARE(step->tfLastName->text(), QString("Kumar"));
-        QCOMPARE(step->tfFather_HusbundName->text(), QString("Suresh"));
-        QCOMPARE(step->lblValueBirthDate->text(), QString("01-02-1990"));
-        QCOMPARE(step->tfAge->text(), QString("34"));
-        QVERIFY(step->btnMale->isChecked());
-        QVERIFY(step->imgFirstName->isVisible() && step->imgLastName->isVisible() && step->imgFatherName->isVisible());
-        QVERIFY(!isLocked(step->tfFirstName) && !step->areGendersLocked());
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfFirstName")->text(), QString("Ravi"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("S"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfLastName")->text(), QString("Kumar"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfFather_HusbundName")->text(), QString("Suresh"));
+        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("01-02-1990"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfAge")->text(), QString("34"));
+        QVERIFY(widget<QPushButton>(step, "btnMale")->isChecked());
+        QVERIFY(widget<QLabel>(step, "imgFirstName")->isVisible() && widget<QLabel>(step, "imgLastName")->isVisible() &&
+                widget<QLabel>(step, "imgFatherName")->isVisible());
+        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfFirstName")) && !step->areGendersLocked());
     }
 
     void reopenedVictimDraftTakesTheProfileAfterAChange()
@@ -450,13 +467,14 @@ private slots:
         draftLodgingChanged = true;
         showInWizard(LodgingGrievanceFor::victim, QStringLiteral("17"), {draft});
         // Changed to victim in step 1: the profile's names and gender replace the draft's.
-        QCOMPARE(step->tfFirstName->text(), QString("Asha"));
-        QCOMPARE(step->tfMiddleName->text(), QString("K"));
-        QVERIFY(step->btnFemale->isChecked());
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfFirstName")->text(), QString("Asha"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("K"));
+        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked());
         QCOMPARE(draft->gender, QString("female"));
         QVERIFY(draft->isMiddleNameChange);
         QVERIFY(draft->fatherName.isEmpty());
-        QVERIFY(isLocked(step->tfFirstName) && isLocked(step->tfMiddleName) && step->areGendersLocked());
+        QVERIFY(isLocked(widget<RaisePlaceholder>(step, "tfFirstName")) &&
+                isLocked(widget<RaisePlaceholder>(step, "tfMiddleName")) && step->areGendersLocked());
         QVERIFY(draft->accessibilityHint.isEmpty());
     }
 
@@ -469,10 +487,10 @@ private slots:
         draft->gender = QStringLiteral("female");
         showInWizard(LodgingGrievanceFor::victim, QStringLiteral("17"), {draft});
         // The draft has no middle name: the field opens for typing, and the mark goes.
-        QVERIFY(!isLocked(step->tfMiddleName));
+        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfMiddleName")));
         QVERIFY(draft->accessibilityHint.isEmpty());
-        QCOMPARE(step->tfFather_HusbundName->text(), QString("Mohan"));
-        QVERIFY(step->btnFemale->isChecked() && step->areGendersLocked());
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfFather_HusbundName")->text(), QString("Mohan"));
+        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked() && step->areGendersLocked());
     }
 };
 

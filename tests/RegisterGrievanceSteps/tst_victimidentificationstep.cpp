@@ -64,9 +64,9 @@ private:
     void fillValidForm()
     {
         QTRY_VERIFY(listsApplied());
-        step->tfMobileNo->setText(QStringLiteral("9876543210"));
-        QVERIFY(pickRow(step->btnCategory, 2));
-        QVERIFY(pickRow(step->btnNationality, 1));
+        widget<RaisePlaceholder>(step, "tfMobileNo")->setText(QStringLiteral("9876543210"));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnCategory"), 2));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnNationality"), 1));
     }
 
     static QStringList titles(const QList<DropDownModel>& list)
@@ -123,10 +123,11 @@ private slots:
         QCOMPARE(service->lastRequest("get-document-list")->json, language);
         QCOMPARE(service->lastRequest("get-states")->json, language);
 
-        QCOMPARE(step->lblCategoryValue->text(), QString("Select"));
-        QCOMPARE(step->lblOtherIdValue->text(), QString("Select"));
-        QVERIFY(step->viewOtherIdNumber->isHidden() && step->viewPlaceOfIssue->isHidden());
-        QCOMPARE(step->lblAsterisks.size(), 6);
+        QCOMPARE(widget<QLabel>(step, "lblCategoryValue")->text(), QString("Select"));
+        QCOMPARE(widget<QLabel>(step, "lblOtherIdValue")->text(), QString("Select"));
+        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
+                widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
+        QCOMPARE(widgetsNamed<QLabel>(step, "lbl", "Asterisk").size(), 6);
         QCOMPARE(step->findChild<QLabel*>("lblOtherIdStaticAsterisk")->text(), QString());
         QCOMPARE(step->findChild<QLabel*>("lblCategoryStaticAsterisk")->text(), QString("*"));
     }
@@ -142,14 +143,14 @@ private slots:
                     !step->otherIdsModelData.isEmpty());
         QVERIFY(step->placeOfIssueModelData.isEmpty());
         QCOMPARE(step->apiCallingCount, 1);
-        QVERIFY(!isIdle(step->btnCategory));
-        QVERIFY(!UserInteraction::isEnabled(wizard->btnNextOrSubmit));
+        QVERIFY(!isIdle(widget<QPushButton>(step, "btnCategory")));
+        QVERIFY(!UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
         // The header bar is not part of the wizard's view: Back stays usable.
         QVERIFY(UserInteraction::isEnabled(wizard->viewHeader));
 
         QTRY_VERIFY_WITH_TIMEOUT(listsApplied(), 5000);
         QVERIFY(isIdle(step));
-        QVERIFY(UserInteraction::isEnabled(wizard->btnNextOrSubmit));
+        QVERIFY(UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
     }
 
     void backWhileTheStatesLoadStillFreesTheWizard()
@@ -159,13 +160,13 @@ private slots:
         slow.delayMs = 800;
         service->setFailure("get-states", slow);
         showInWizard(LodgingGrievanceFor::informer);
-        QVERIFY(!UserInteraction::isEnabled(wizard->btnNextOrSubmit));
+        QVERIFY(!UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
         // The header's Back is not locked: the step leaves the wizard before the states arrive.
         wizard->btnBackTapped();
         QCOMPARE(wizard->wizard.currentStep(), 2);
         QVERIFY(!step->parentViewController());
         QTRY_VERIFY(listsApplied());
-        QVERIFY(UserInteraction::isEnabled(wizard->btnNextOrSubmit));
+        QVERIFY(UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
     }
 
     void offlineListsHoldOnlySelect()
@@ -181,10 +182,10 @@ private slots:
                                  &step->placeOfIssueModelData})
             QCOMPARE(titles(*list), QStringList({"Select"}));
         QVERIFY(isIdle(step));
-        QVERIFY(UserInteraction::isEnabled(wizard->btnNextOrSubmit));
+        QVERIFY(UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
         QCOMPARE(service->requests().size(), size_t(0));
         // The picker still opens, with only "Select".
-        QTest::mouseClick(step->btnCategory, Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(step, "btnCategory"), Qt::LeftButton);
         QTRY_VERIFY(StringPickerViewController::shared().vc());
         QCOMPARE(StringPickerViewController::shared().arrSource().value(0), QVariantList({"Select"}));
         QTest::mouseClick(StringPickerViewController::shared().btnCancel(), Qt::LeftButton);
@@ -210,11 +211,11 @@ private slots:
         showAlone();
         QVERIFY(step->categoryModelData.isEmpty());
         // The indicator keeps the step from taking input; the action itself also waits for the list.
-        step->showCategoryPicker(step->btnCategory);
+        step->showCategoryPicker(widget<QPushButton>(step, "btnCategory"));
         QVERIFY(!StringPickerViewController::shared().vc());
         QTRY_VERIFY(listsApplied());
-        QVERIFY(pickRow(step->btnCategory, 1));
-        QCOMPARE(step->lblCategoryValue->text(), QString("Scheduled Caste"));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnCategory"), 1));
+        QCOMPARE(widget<QLabel>(step, "lblCategoryValue")->text(), QString("Scheduled Caste"));
     }
 
     void checks_data()
@@ -275,18 +276,18 @@ private slots:
         QFETCH(QString, focused);
         showAlone();
         QTRY_VERIFY(listsApplied());
-        step->tfMobileNo->setText(mobile);
-        step->tfEmailId->setText(email);
+        widget<RaisePlaceholder>(step, "tfMobileNo")->setText(mobile);
+        widget<RaisePlaceholder>(step, "tfEmailId")->setText(email);
         if (category)
-            QVERIFY(pickRow(step->btnCategory, category));
-        QVERIFY(pickRow(step->btnNationality, 1));
+            QVERIFY(pickRow(widget<QPushButton>(step, "btnCategory"), category));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnNationality"), 1));
         if (documentType) {
-            QVERIFY(pickRow(step->btnOtherId, documentType));
-            step->tfOtherIdNumber->setText(number);
+            QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), documentType));
+            widget<RaisePlaceholder>(step, "tfOtherIdNumber")->setText(number);
             if (place)
-                QVERIFY(pickRow(step->btnPlaceOfIssue, place));
+                QVERIFY(pickRow(widget<QPushButton>(step, "btnPlaceOfIssue"), place));
         }
-        step->btnCategory->setFocus();
+        widget<QPushButton>(step, "btnCategory")->setFocus();
         BannerPresenter::clearHistory();
 
         QCOMPARE(step->validateStep(), message.isEmpty());
@@ -340,7 +341,7 @@ private slots:
         showAlone();
         QTRY_VERIFY(listsApplied());
         if (field == "tfOtherIdNumber")
-            QVERIFY(pickRow(step->btnOtherId, 2));
+            QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 2));
         retype(step->findChild<RaisePlaceholder*>(field), typed);
         QCOMPARE(step->findChild<RaisePlaceholder*>(field)->text(), shown);
     }
@@ -349,16 +350,16 @@ private slots:
     {
         showAlone();
         QTRY_VERIFY(listsApplied());
-        RaisePlaceholder* field = step->tfMobileNo;
+        RaisePlaceholder* field = widget<RaisePlaceholder>(step, "tfMobileNo");
         retype(field, QStringLiteral("912345678"));
-        QVERIFY(step->imgViewCheckNearestMobileNo->isHidden());
+        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isHidden());
         QTest::keyClick(field, Qt::Key_9);
-        QVERIFY(step->imgViewCheckNearestMobileNo->isVisible());
+        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isVisible());
         // Deleting the leading 9 is taken even though the rest starts with 1.
         field->setCursorPosition(1);
         QTest::keyClick(field, Qt::Key_Backspace);
         QCOMPARE(field->text(), QString("123456789"));
-        QVERIFY(step->imgViewCheckNearestMobileNo->isHidden());
+        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isHidden());
     }
 
     void documentTypeShowsItsRowsPatternAndPlaceholder()
@@ -366,37 +367,41 @@ private slots:
         showAlone();
         QTRY_VERIFY(listsApplied());
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
-        QVERIFY(pickRow(step->btnOtherId, 1));
-        QVERIFY(step->viewOtherIdNumber->isVisible() && step->viewPlaceOfIssue->isVisible());
-        QCOMPARE(step->lblOtherIdValue->text(), QString("Aadhaar Card"));
-        QCOMPARE(step->lblOtherIdNumberStatic->text(), QString("Aadhaar Card"));
-        QCOMPARE(step->tfOtherIdNumber->placeholder().value_or(QString()), QString("Enter 12 digit Aadhaar number"));
-        QVERIFY(step->tfOtherIdNumber->text().isEmpty());
-        QCOMPARE(step->lblPlaceOfIssueValue->text(), QString("Select"));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 1));
+        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isVisible() &&
+                widget<QWidget>(step, "viewPlaceOfIssue")->isVisible());
+        QCOMPARE(widget<QLabel>(step, "lblOtherIdValue")->text(), QString("Aadhaar Card"));
+        QCOMPARE(widget<LocalizedLabel>(step, "lblOtherIdNumberStatic")->text(), QString("Aadhaar Card"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->placeholder().value_or(QString()),
+                 QString("Enter 12 digit Aadhaar number"));
+        QVERIFY(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->text().isEmpty());
+        QCOMPARE(widget<QLabel>(step, "lblPlaceOfIssueValue")->text(), QString("Select"));
         QCOMPARE(model.otherId, QString("1"));
         QCOMPARE(model.otherIdTitle, QString("Aadhaar Card"));
 
-        retype(step->tfOtherIdNumber, QStringLiteral("12345678901"));
-        QVERIFY(step->imgViewCheckPassportNo->isHidden());
-        QTest::keyClick(step->tfOtherIdNumber, Qt::Key_2);
-        QVERIFY(step->imgViewCheckPassportNo->isVisible());
-        QVERIFY(pickRow(step->btnPlaceOfIssue, 2));
+        retype(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), QStringLiteral("12345678901"));
+        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isHidden());
+        QTest::keyClick(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), Qt::Key_2);
+        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isVisible());
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnPlaceOfIssue"), 2));
         QCOMPARE(model.otherIdPlaceOfIssue, QString("Karnataka"));
         QCOMPARE(model.otherIdPlaceOfIssueId, QString("29"));
-        QVERIFY(step->imgViewCheckPlaceOfIssue->isVisible());
+        QVERIFY(widget<QLabel>(step, "imgViewCheckPlaceOfIssue")->isVisible());
 
         // Picking the same type again empties the number and the place.
-        QVERIFY(pickRow(step->btnOtherId, 1));
-        QVERIFY(step->tfOtherIdNumber->text().isEmpty());
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 1));
+        QVERIFY(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->text().isEmpty());
         QVERIFY(model.otherIdPlaceOfIssueId.isEmpty() && model.otherIdPlaceOfIssue.isEmpty());
-        QCOMPARE(step->lblPlaceOfIssueValue->text(), QString("Select"));
-        QVERIFY(step->imgViewCheckPassportNo->isHidden() && step->imgViewCheckPlaceOfIssue->isHidden());
+        QCOMPARE(widget<QLabel>(step, "lblPlaceOfIssueValue")->text(), QString("Select"));
+        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isHidden() &&
+                widget<QLabel>(step, "imgViewCheckPlaceOfIssue")->isHidden());
 
         // "Select" hides both rows and empties the document fields; nothing of them is checked then.
-        step->tfOtherIdNumber->setText(QStringLiteral("1234"));
-        QVERIFY(pickRow(step->btnOtherId, 0));
-        QVERIFY(step->viewOtherIdNumber->isHidden() && step->viewPlaceOfIssue->isHidden());
-        QCOMPARE(step->lblOtherIdValue->text(), QString("Select"));
+        widget<RaisePlaceholder>(step, "tfOtherIdNumber")->setText(QStringLiteral("1234"));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 0));
+        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
+                widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
+        QCOMPARE(widget<QLabel>(step, "lblOtherIdValue")->text(), QString("Select"));
         QVERIFY(model.otherId.isEmpty() && model.otherIdTitle.isEmpty() && model.otherIdValue.isEmpty());
         fillValidForm();
         QVERIFY(step->validateStep());
@@ -412,15 +417,16 @@ private slots:
         service->setFailure("get-document-list", list);
         showAlone();
         fillValidForm();
-        QVERIFY(pickRow(step->btnOtherId, 1));
-        QVERIFY(pickRow(step->btnPlaceOfIssue, 1));
-        QCOMPARE(step->tfOtherIdNumber->placeholder().value_or(QString()), QString("Card number"));
-        retype(step->tfOtherIdNumber, QStringLiteral(" 12 "));
-        QVERIFY(step->imgViewCheckPassportNo->isHidden());
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 1));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnPlaceOfIssue"), 1));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->placeholder().value_or(QString()),
+                 QString("Card number"));
+        retype(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), QStringLiteral(" 12 "));
+        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isHidden());
         QVERIFY(!step->validateStep());
         QCOMPARE(lastBanner(), QString("Enter valid Ration Card"));
-        QTest::keyClicks(step->tfOtherIdNumber, QStringLiteral("34"));
-        QVERIFY(step->imgViewCheckPassportNo->isVisible());
+        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), QStringLiteral("34"));
+        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isVisible());
         QVERIFY(step->validateStep());
         QCOMPARE(step->victimIdentificationWebserviceModel->otherIdValue, QString("12 34"));
     }
@@ -456,10 +462,10 @@ private slots:
         service->setFailure("get-document-list", list);
         showAlone();
         fillValidForm();
-        QVERIFY(pickRow(step->btnOtherId, 1));
-        QVERIFY(pickRow(step->btnPlaceOfIssue, 1));
-        retype(step->tfOtherIdNumber, number);
-        QCOMPARE(step->imgViewCheckPassportNo->isVisible(), passes);
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 1));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnPlaceOfIssue"), 1));
+        retype(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), number);
+        QCOMPARE(widget<QLabel>(step, "imgViewCheckPassportNo")->isVisible(), passes);
         BannerPresenter::clearHistory();
         QCOMPARE(step->validateStep(), passes);
         QCOMPARE(lastBanner(), passes ? QString("<none>") : QString("Enter valid Voter Card"));
@@ -509,12 +515,12 @@ private slots:
         fillValidForm();
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
         QCOMPARE(model.category, QString("Scheduled Tribe"));
-        QVERIFY(step->imgViewCheckCategory->isVisible());
-        QVERIFY(pickRow(step->btnCategory, 0));
-        QCOMPARE(step->lblCategoryValue->text(), QString("Select"));
+        QVERIFY(widget<QLabel>(step, "imgViewCheckCategory")->isVisible());
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnCategory"), 0));
+        QCOMPARE(widget<QLabel>(step, "lblCategoryValue")->text(), QString("Select"));
         QVERIFY(model.category.isEmpty() && model.categoryId.isEmpty());
-        QVERIFY(step->imgViewCheckCategory->isHidden());
-        QVERIFY(pickRow(step->btnNationality, 0));
+        QVERIFY(widget<QLabel>(step, "imgViewCheckCategory")->isHidden());
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnNationality"), 0));
         QVERIFY(model.nationality.isEmpty() && model.nationalityId.isEmpty());
         QVERIFY(!step->validateStep());
         QCOMPARE(lastBanner(), QString("Select category"));
@@ -524,17 +530,19 @@ private slots:
     {
         showAlone();
         fillValidForm();
-        step->tfEmailId->setText(QStringLiteral("a@b.co"));
-        QVERIFY(pickRow(step->btnOtherId, 2));
-        step->tfOtherIdNumber->setText(QStringLiteral("ABCDE1234F"));
+        widget<RaisePlaceholder>(step, "tfEmailId")->setText(QStringLiteral("a@b.co"));
+        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 2));
+        widget<RaisePlaceholder>(step, "tfOtherIdNumber")->setText(QStringLiteral("ABCDE1234F"));
         step->resetStep();
-        QVERIFY(step->tfMobileNo->text().isEmpty() && step->tfEmailId->text().isEmpty());
-        QVERIFY(step->tfOtherIdNumber->text().isEmpty());
-        for (QLabel* label :
-             {step->lblCategoryValue, step->lblNationalityValue, step->lblOtherIdValue, step->lblPlaceOfIssueValue})
+        QVERIFY(widget<RaisePlaceholder>(step, "tfMobileNo")->text().isEmpty() &&
+                widget<RaisePlaceholder>(step, "tfEmailId")->text().isEmpty());
+        QVERIFY(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->text().isEmpty());
+        for (QLabel* label : {widget<QLabel>(step, "lblCategoryValue"), widget<QLabel>(step, "lblNationalityValue"),
+                              widget<QLabel>(step, "lblOtherIdValue"), widget<QLabel>(step, "lblPlaceOfIssueValue")})
             QCOMPARE(label->text(), QString("Select"));
-        QVERIFY(step->viewOtherIdNumber->isHidden() && step->viewPlaceOfIssue->isHidden());
-        for (QLabel* mark : std::as_const(step->imgViewCheck))
+        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
+                widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
+        for (QLabel* mark : widgetsNamed<QLabel>(step, "imgViewCheck"))
             QVERIFY(mark->isHidden());
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
         QVERIFY(model.nearestMobileNo.isEmpty() && model.categoryId.isEmpty() && model.otherId.isEmpty());
@@ -573,18 +581,21 @@ private slots:
         showAlone({draft});
         QCOMPARE(step->victimIdentificationWebserviceModel.get(), draft.get());
         QVERIFY(draft->accessibilityHint.isEmpty());
-        QVERIFY(step->viewOtherIdNumber->isVisible() && step->viewPlaceOfIssue->isVisible());
-        QCOMPARE(step->tfOtherIdNumber->text(), QString("ABCDE1234F"));
-        QCOMPARE(step->lblOtherIdNumberStatic->text(), QString("PAN Card"));
-        QCOMPARE(step->lblPlaceOfIssueValue->text(), QString("Gujarat"));
-        for (QLabel* mark : {step->imgViewCheckCategory, step->imgViewCheckNationality, step->imgViewCheckPassportNo,
-                             step->imgViewCheckPlaceOfIssue})
+        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isVisible() &&
+                widget<QWidget>(step, "viewPlaceOfIssue")->isVisible());
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->text(), QString("ABCDE1234F"));
+        QCOMPARE(widget<LocalizedLabel>(step, "lblOtherIdNumberStatic")->text(), QString("PAN Card"));
+        QCOMPARE(widget<QLabel>(step, "lblPlaceOfIssueValue")->text(), QString("Gujarat"));
+        for (QLabel* mark :
+             {widget<QLabel>(step, "imgViewCheckCategory"), widget<QLabel>(step, "imgViewCheckNationality"),
+              widget<QLabel>(step, "imgViewCheckPassportNo"), widget<QLabel>(step, "imgViewCheckPlaceOfIssue")})
             QVERIFY2(mark->isVisible(), qPrintable(mark->objectName()));
         QTRY_VERIFY(listsApplied());
         // The list's title for the id replaces the model's own.
-        QCOMPARE(step->lblCategoryValue->text(), QString("Scheduled Tribe"));
-        QCOMPARE(step->tfOtherIdNumber->placeholder().value_or(QString()), QString("ABCDE1234F"));
-        step->tfMobileNo->setText(QStringLiteral("9876543210"));
+        QCOMPARE(widget<QLabel>(step, "lblCategoryValue")->text(), QString("Scheduled Tribe"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->placeholder().value_or(QString()),
+                 QString("ABCDE1234F"));
+        widget<RaisePlaceholder>(step, "tfMobileNo")->setText(QStringLiteral("9876543210"));
         QVERIFY(step->validateStep());
         QCOMPARE(draft->otherIdPlaceOfIssue, QString("Gujarat"));
     }
@@ -598,34 +609,36 @@ private slots:
         draft->otherIdPlaceOfIssueId = QStringLiteral("27");
         draft->otherIdPlaceOfIssue = QStringLiteral("Maharashtra");
         showAlone({draft});
-        QVERIFY(step->viewOtherIdNumber->isVisible());
+        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isVisible());
         QTRY_VERIFY(listsApplied());
-        QVERIFY(step->viewOtherIdNumber->isHidden() && step->viewPlaceOfIssue->isHidden());
+        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
+                widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
         QVERIFY(draft->otherId.isEmpty() && draft->otherIdTitle.isEmpty() && draft->otherIdValue.isEmpty());
         QVERIFY(draft->otherIdPlaceOfIssueId.isEmpty() && draft->otherIdPlaceOfIssue.isEmpty());
-        QCOMPARE(step->lblOtherIdValue->text(), QString("Select"));
+        QCOMPARE(widget<QLabel>(step, "lblOtherIdValue")->text(), QString("Select"));
     }
 
     void victimLodgingShowsTheProfileContact()
     {
         showInWizard(LodgingGrievanceFor::victim);
-        QCOMPARE(step->tfMobileNo->text(), QString("9812345678"));
-        QCOMPARE(step->tfEmailId->text(), QString("asha.rao@example.org"));
-        QVERIFY(isLocked(step->tfMobileNo) && isLocked(step->tfEmailId));
-        QVERIFY(step->imgViewCheckNearestMobileNo->isVisible());
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfMobileNo")->text(), QString("9812345678"));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfEmailId")->text(), QString("asha.rao@example.org"));
+        QVERIFY(isLocked(widget<RaisePlaceholder>(step, "tfMobileNo")) &&
+                isLocked(widget<RaisePlaceholder>(step, "tfEmailId")));
+        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isVisible());
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
         QVERIFY(model.nearestMobileNo.isEmpty());
         fillValidForm();
-        step->tfMobileNo->setText(QStringLiteral("9812345678"));
+        widget<RaisePlaceholder>(step, "tfMobileNo")->setText(QStringLiteral("9812345678"));
         QVERIFY(step->validateStep());
         QCOMPARE(model.nearestMobileNo, QString("9812345678"));
         QCOMPARE(model.email, QString("asha.rao@example.org"));
 
         // Reset keeps the contact and its mark.
         step->resetStep();
-        QCOMPARE(step->tfMobileNo->text(), QString("9812345678"));
-        QVERIFY(step->imgViewCheckNearestMobileNo->isVisible());
-        QVERIFY(step->imgViewCheckCategory->isHidden());
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfMobileNo")->text(), QString("9812345678"));
+        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isVisible());
+        QVERIFY(widget<QLabel>(step, "imgViewCheckCategory")->isHidden());
         QCOMPARE(model.nearestMobileNo, QString("9812345678"));
         QVERIFY(model.categoryId.isEmpty());
 
@@ -633,8 +646,10 @@ private slots:
         showTab(wizard, 0);
         lodgeAs(wizard, LodgingGrievanceFor::informer);
         showTab(wizard, 3);
-        QVERIFY(step->tfMobileNo->text().isEmpty() && step->tfEmailId->text().isEmpty());
-        QVERIFY(!isLocked(step->tfMobileNo) && !isLocked(step->tfEmailId));
+        QVERIFY(widget<RaisePlaceholder>(step, "tfMobileNo")->text().isEmpty() &&
+                widget<RaisePlaceholder>(step, "tfEmailId")->text().isEmpty());
+        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfMobileNo")) &&
+                !isLocked(widget<RaisePlaceholder>(step, "tfEmailId")));
         QVERIFY(model.nearestMobileNo.isEmpty() && model.email.isEmpty());
     }
 
@@ -645,8 +660,8 @@ private slots:
         showInWizard(LodgingGrievanceFor::victim, QStringLiteral("17"), {draft});
         QCOMPARE(draft->nearestMobileNo, QString("9000000001"));
         QCOMPARE(draft->email, QString("asha.rao@example.org"));
-        QCOMPARE(step->tfMobileNo->text(), QString("9000000001"));
-        QVERIFY(isLocked(step->tfMobileNo));
+        QCOMPARE(widget<RaisePlaceholder>(step, "tfMobileNo")->text(), QString("9000000001"));
+        QVERIFY(isLocked(widget<RaisePlaceholder>(step, "tfMobileNo")));
         QTRY_VERIFY(listsApplied());
     }
 };

@@ -390,7 +390,9 @@ private slots:
         QTRY_COMPARE(details->grievanceDetailsWebserviceModel->documentModels.size(), 2);
         showTab(6);
         QTRY_VERIFY(container->tabControllers.value(6) && container->tabControllers.value(6)->isVisible());
-        QTest::mouseClick(container->btnNextOrSubmit, Qt::LeftButton);
+        auto* submit = container->findChild<QPushButton*>(QStringLiteral("btnNextOrSubmit"));
+        QVERIFY(submit);
+        QTest::mouseClick(submit, Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(AlertPresenter::currentAlert(), qPrintable(lastBanner()), 10000);
         QVERIFY(AlertPresenter::currentAlert()->alertTitle().startsWith("Your grievance has been registered"));
         const auto upload = service->lastRequest("grivience-registration");

@@ -16,13 +16,8 @@ class DocumentView : public QWidget {
 public:
     explicit DocumentView(QWidget* parent = nullptr);
 
-    QWidget* contentView = nullptr;
+    // The list that holds the row hides the last row's separator and handles its close button.
     QWidget* viewSeparator = nullptr;
-    QLabel* lblDocumentName = nullptr;
-    QLabel* lblDocumentInfo = nullptr;
-    QLabel* lblDocumentSize = nullptr;
-    QLabel* imgViewClose = nullptr;
-    QPushButton* btnDocument = nullptr;
     QPushButton* btnClose = nullptr;
 
     virtual void setupLabels();
@@ -33,5 +28,12 @@ public:
     int index() const;
 
 private:
+    QWidget* contentView = nullptr;
+    QLabel* lblDocumentName = nullptr;
+    QLabel* lblDocumentInfo = nullptr;
+    QLabel* lblDocumentSize = nullptr;
+    QLabel* imgViewClose = nullptr;
+    QPushButton* btnDocument = nullptr;
+
     int m_index = 0;
 };

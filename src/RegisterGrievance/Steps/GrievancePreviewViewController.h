@@ -50,27 +50,6 @@ public:
     static constexpr int sectionCount = 6;
     static constexpr int editAreaHeight = 50;
 
-    // Outlets, named as the widgets' object names. A value label's row is its parent.
-    QWidget* viewMain = nullptr; // the content: hidden while a fetch runs
-    QScrollArea* scrlView = nullptr;
-    LocalizedLabel* lblTitle = nullptr;
-    QList<QWidget*> viewShadows;
-    QList<QWidget*> viewSeparators;
-    QList<QPushButton*> btnsSelection;
-    QList<QPushButton*> btnsEdit;
-    QList<QLabel*> lblSubTitles;
-    QList<LocalizedLabel*> lblTitles;
-    QList<QLabel*> lblValues;
-    QWidget* viewInformerDetails = nullptr;
-    LocalizedLabel* lblInformerNGODetailsStatic = nullptr;
-    LocalizedLabel* lblInformerDetailsFirstNameStatic = nullptr;
-    QWidget* viewEditScrollview = nullptr;
-    QPushButton* btnEditSaveAsDraft = nullptr;
-    int btbnEditConstraint = 0;
-    QWidget* viewDocuments = nullptr; // the documents card
-    QWidget* stackViewDocument = nullptr;
-    QPointer<QWidget> viewNoData;
-
     // The parts of section `tag` (100 to 105); null ones for any other tag.
     struct Section {
         QWidget* separator = nullptr;
@@ -105,6 +84,27 @@ public:
     void grievanceDetailsReceived(const ComplaintDetailsResult& result);
 
 private:
+    // Outlets, private; named as the widgets' object names. A value label's row is its parent.
+    QWidget* viewMain = nullptr; // the content: hidden while a fetch runs
+    QScrollArea* scrlView = nullptr;
+    LocalizedLabel* lblTitle = nullptr;
+    QList<QWidget*> viewShadows;
+    QList<QWidget*> viewSeparators;
+    QList<QPushButton*> btnsSelection;
+    QList<QPushButton*> btnsEdit;
+    QList<QLabel*> lblSubTitles;
+    QList<LocalizedLabel*> lblTitles;
+    QList<QLabel*> lblValues;
+    QWidget* viewInformerDetails = nullptr;
+    LocalizedLabel* lblInformerNGODetailsStatic = nullptr;
+    LocalizedLabel* lblInformerDetailsFirstNameStatic = nullptr;
+    QWidget* viewEditScrollview = nullptr;
+    QPushButton* btnEditSaveAsDraft = nullptr;
+    int btbnEditConstraint = 0;
+    QWidget* viewDocuments = nullptr; // the documents card
+    QWidget* stackViewDocument = nullptr;
+    QPointer<QWidget> viewNoData;
+
     QWidget* buildSection(QWidget* parent, int index);
     QWidget* buildDocumentsCard(QWidget* parent);
     QWidget* buildEditArea(QWidget* parent);

@@ -32,7 +32,40 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
-    // Outlets, named as the widgets' object names.
+    // The step model; fillStep may replace it by a reopened grievance's model.
+    std::shared_ptr<InformerDetailsWebserviceModel> informerDetailWebModel;
+
+    // The lodging choice stored in the wizard; absent outside it or before step 1 is stored.
+    std::optional<LodgingGrievanceFor> lodgingMode() const;
+
+    virtual bool isNGOIDValid();
+    virtual bool isNGOPanNoValid();
+    virtual bool isFirstNameValid();
+    virtual bool isLastNameValid();
+    virtual bool isMobileValid();
+    virtual bool isEmailValid();
+    virtual void styleCard();
+    virtual void styleTextFields();
+    virtual void styleLabels();
+    virtual void setMarkersVisible(bool visible);
+    virtual void fillFromProfile();
+    virtual void applyLodgingLocks();
+    virtual void fillFromEditedModel();
+
+    // ValidationProtocol
+    bool validateStep() override;
+    StepModelAndKind currentStepModel() override;
+    bool isResetHidden() const override { return false; }
+    void resetStep() override;
+    void prepareForm() override;
+    void fillStep(const StepModelList& models) override;
+
+    // RaisePlaceholderDelegate
+    bool textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
+                                            const QString& replacementString) override;
+
+private:
+    // Outlets, private; named as the widgets' object names.
     QWidget* viewMain = nullptr;
     QWidget* viewContentScrollView = nullptr;
     QScrollArea* scrlView = nullptr;
@@ -68,39 +101,6 @@ public:
     QList<LocalizedLabel*> lblAsterisks;
     QList<RaisePlaceholder*> tfValues;
 
-    // The step model; fillStep may replace it by a reopened grievance's model.
-    std::shared_ptr<InformerDetailsWebserviceModel> informerDetailWebModel;
-
-    // The lodging choice stored in the wizard; absent outside it or before step 1 is stored.
-    std::optional<LodgingGrievanceFor> lodgingMode() const;
-
-    virtual bool isNGOIDValid();
-    virtual bool isNGOPanNoValid();
-    virtual bool isFirstNameValid();
-    virtual bool isLastNameValid();
-    virtual bool isMobileValid();
-    virtual bool isEmailValid();
-    virtual void styleCard();
-    virtual void styleTextFields();
-    virtual void styleLabels();
-    virtual void setMarkersVisible(bool visible);
-    virtual void fillFromProfile();
-    virtual void applyLodgingLocks();
-    virtual void fillFromEditedModel();
-
-    // ValidationProtocol
-    bool validateStep() override;
-    StepModelAndKind currentStepModel() override;
-    bool isResetHidden() const override { return false; }
-    void resetStep() override;
-    void prepareForm() override;
-    void fillStep(const StepModelList& models) override;
-
-    // RaisePlaceholderDelegate
-    bool textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
-                                            const QString& replacementString) override;
-
-private:
     void buildCard(GradientView* face, QVBoxLayout* form);
     void applyLayoutForMode(LodgingGrievanceFor mode);
     void copyFormToModel();

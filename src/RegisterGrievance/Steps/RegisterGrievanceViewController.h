@@ -38,7 +38,51 @@ public:
     // The tiles' tags, per row: the first, second and third case.
     static constexpr int kFirstTileTag = 100;
 
-    // Outlets, named as the widgets' object names.
+    // The step model; fillStep may replace it by a reopened grievance's model.
+    std::shared_ptr<LoginWebserviceModel> registerGrievanceWebserviceModel;
+    // The tiles selected on screen; the model takes them at saveStepSelections and sendOTP.
+    GrievanceRelatedTo grievanceRelatedToType = GrievanceRelatedTo::fir;
+    LodgingGrievanceFor lodgingGrievanceAsType = LodgingGrievanceFor::informer;
+
+    virtual bool isEmailOrMobileEntered();
+    virtual bool isEmailValid();
+    virtual bool isMobileValid();
+    virtual bool isOTPValid();
+    virtual void styleScreen();
+    virtual void styleTextFields();
+    virtual void showDefaultSelection();
+    virtual void styleLabels();
+    virtual void deselectNGOTile();
+    virtual void deselectInformerTile();
+    virtual void deselectVictimTile();
+    virtual void goToNextStep();
+    // Shows the choices of a model marked "editedData" once, then clears the mark.
+    virtual void refreshSelection();
+    virtual void selectGrievanceRelatedTo(QWidget* sender);
+    virtual void selectLodgingGrievanceAs(QWidget* sender);
+
+    // ValidationProtocol
+    bool validateStep() override;
+    StepModelAndKind currentStepModel() override;
+    bool isResetHidden() const override { return false; }
+    void resetStep() override;
+    void fillStep(const StepModelList& models) override;
+
+    // RaisePlaceholderDelegate
+    bool textFieldShouldBeginEditing(RaisePlaceholder* textField) override;
+    void textFieldDidEndEditing(RaisePlaceholder* textField) override;
+    bool textFieldShouldReturn(RaisePlaceholder* textField) override;
+    bool textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
+                                            const QString& replacementString) override;
+
+public slots:
+    void btnGrievanceRelatedToTypeTapped(QWidget* sender);
+    void btnLodgingGrievanceAsTypeTapped(QWidget* sender);
+    void btnSendOTPTapped();
+    void btnVerifyOTPTapped();
+
+private:
+    // Outlets, private; named as the widgets' object names.
     QWidget* viewMain = nullptr;
     // The scrolling content that holds the card.
     QWidget* viewScrollViewMain = nullptr;
@@ -84,50 +128,6 @@ public:
     QList<QLabel*> titlesFontCollection;
     QList<LocalizedLabel*> valueFontCollection;
 
-    // The step model; fillStep may replace it by a reopened grievance's model.
-    std::shared_ptr<LoginWebserviceModel> registerGrievanceWebserviceModel;
-    // The tiles selected on screen; the model takes them at saveStepSelections and sendOTP.
-    GrievanceRelatedTo grievanceRelatedToType = GrievanceRelatedTo::fir;
-    LodgingGrievanceFor lodgingGrievanceAsType = LodgingGrievanceFor::informer;
-
-    virtual bool isEmailOrMobileEntered();
-    virtual bool isEmailValid();
-    virtual bool isMobileValid();
-    virtual bool isOTPValid();
-    virtual void styleScreen();
-    virtual void styleTextFields();
-    virtual void showDefaultSelection();
-    virtual void styleLabels();
-    virtual void deselectNGOTile();
-    virtual void deselectInformerTile();
-    virtual void deselectVictimTile();
-    virtual void goToNextStep();
-    // Shows the choices of a model marked "editedData" once, then clears the mark.
-    virtual void refreshSelection();
-    virtual void selectGrievanceRelatedTo(QWidget* sender);
-    virtual void selectLodgingGrievanceAs(QWidget* sender);
-
-    // ValidationProtocol
-    bool validateStep() override;
-    StepModelAndKind currentStepModel() override;
-    bool isResetHidden() const override { return false; }
-    void resetStep() override;
-    void fillStep(const StepModelList& models) override;
-
-    // RaisePlaceholderDelegate
-    bool textFieldShouldBeginEditing(RaisePlaceholder* textField) override;
-    void textFieldDidEndEditing(RaisePlaceholder* textField) override;
-    bool textFieldShouldReturn(RaisePlaceholder* textField) override;
-    bool textField1ShouldChangeCharactersIn(RaisePlaceholder* textField, TextRange range,
-                                            const QString& replacementString) override;
-
-public slots:
-    void btnGrievanceRelatedToTypeTapped(QWidget* sender);
-    void btnLodgingGrievanceAsTypeTapped(QWidget* sender);
-    void btnSendOTPTapped();
-    void btnVerifyOTPTapped();
-
-private:
     QString contactToStore() const;
     bool checkBeforeVerifying();
     struct Tile {

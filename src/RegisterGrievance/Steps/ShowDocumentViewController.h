@@ -31,40 +31,17 @@ public:
     // Set by the opener before the view loads: the document's absolute address.
     QString documentURLStr;
 
-    QWidget* viewMain = nullptr;
-    QLabel* lblMessage = nullptr;
-    ImageView* imageView = nullptr;
-#ifdef GRIEVANCE_HAVE_PDF
-    QPdfView* pdfView = nullptr;
-    QPdfDocument* pdfDocument = nullptr;
-#endif
-
     void loadView() override;
     void viewDidLoad() override;
     virtual void setupWebView();
 
-    Shown shown() const
-    {
-        return m_shown;
-    }
+    Shown shown() const { return m_shown; }
     // The address fetched (empty when none was).
-    QUrl address() const
-    {
-        return m_address;
-    }
+    QUrl address() const { return m_address; }
     // The bytes shown by the PDF or image view.
-    QByteArray documentBytes() const
-    {
-        return m_bytes;
-    }
-    bool isLoading() const
-    {
-        return m_loading;
-    }
-    WebPageEngine* webView() const
-    {
-        return m_engine.get();
-    }
+    QByteArray documentBytes() const { return m_bytes; }
+    bool isLoading() const { return m_loading; }
+    WebPageEngine* webView() const { return m_engine.get(); }
 
     static void setTimeoutForTesting(int ms);
     static int timeoutMs();
@@ -73,6 +50,14 @@ signals:
     void documentFinished();
 
 private:
+    QWidget* viewMain = nullptr;
+    QLabel* lblMessage = nullptr;
+    ImageView* imageView = nullptr;
+#ifdef GRIEVANCE_HAVE_PDF
+    QPdfView* pdfView = nullptr;
+    QPdfDocument* pdfDocument = nullptr;
+#endif
+
     void documentFetched(const DocumentFetchResult& result);
     void showInWebEngine();
     bool decideNavigation(const QUrl& url, WebPageEngine::NavigationType type, bool isMainFrame);

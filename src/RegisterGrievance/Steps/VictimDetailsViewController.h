@@ -36,46 +36,6 @@ public:
     // The tag selectGender() reads as "no gender".
     static constexpr int kNoGenderTag = -225;
 
-    // Outlets, named as the widgets' object names.
-    QWidget* viewMain = nullptr;
-    QScrollArea* scrlView = nullptr;
-    QWidget* viewContentScrollView = nullptr;
-    QWidget* viewShadow = nullptr;
-    GradientView* viewMale = nullptr;
-    GradientView* viewFemale = nullptr;
-    GradientView* viewTransgender = nullptr;
-    RaisePlaceholder* tfFirstName = nullptr;
-    RaisePlaceholder* tfMiddleName = nullptr;
-    RaisePlaceholder* tfLastName = nullptr;
-    RaisePlaceholder* tfFather_HusbundName = nullptr;
-    RaisePlaceholder* tfAge = nullptr;
-    LocalizedLabel* lblVictimDetail = nullptr;
-    LocalizedLabel* lblFirstNameStatic = nullptr;
-    LocalizedLabel* lblMiddleNameStatic = nullptr;
-    LocalizedLabel* lblLastNameStatic = nullptr;
-    LocalizedLabel* lblFather_HusbandNameStatic = nullptr;
-    LocalizedLabel* lblDateOfBirth = nullptr;
-    LocalizedLabel* lblAge = nullptr;
-    LocalizedLabel* lblGender = nullptr;
-    QLabel* lblValueBirthDate = nullptr;
-    QPushButton* btnBirthDate = nullptr;
-    QLabel* imgCalender = nullptr;
-    QPushButton* btnMale = nullptr;
-    QPushButton* btnFemale = nullptr;
-    QPushButton* btnOther = nullptr;
-    QLabel* imgMale = nullptr;
-    QLabel* imgFemale = nullptr;
-    QLabel* imgTransgender = nullptr;
-    QLabel* imgFirstName = nullptr;
-    QLabel* imgLastName = nullptr;
-    QLabel* imgFatherName = nullptr;
-    QLabel* imgGender = nullptr;
-    QList<LocalizedLabel*> lblTitles;
-    QList<LocalizedLabel*> lblAsterisks;
-    QList<RaisePlaceholder*> tfValues;
-    QList<QLabel*> lblValues;
-    QList<QLabel*> lblGenderType;
-
     // The step model; the container's grievance holds the same object once it is stored.
     std::shared_ptr<VictimDetailsWebserviceModel> victimDetailWebServicesModel;
 
@@ -116,6 +76,46 @@ public slots:
     void btnClickedGender();
 
 private:
+    // Outlets, private; named as the widgets' object names.
+    QWidget* viewMain = nullptr;
+    QScrollArea* scrlView = nullptr;
+    QWidget* viewContentScrollView = nullptr;
+    QWidget* viewShadow = nullptr;
+    GradientView* viewMale = nullptr;
+    GradientView* viewFemale = nullptr;
+    GradientView* viewTransgender = nullptr;
+    RaisePlaceholder* tfFirstName = nullptr;
+    RaisePlaceholder* tfMiddleName = nullptr;
+    RaisePlaceholder* tfLastName = nullptr;
+    RaisePlaceholder* tfFather_HusbundName = nullptr;
+    RaisePlaceholder* tfAge = nullptr;
+    LocalizedLabel* lblVictimDetail = nullptr;
+    LocalizedLabel* lblFirstNameStatic = nullptr;
+    LocalizedLabel* lblMiddleNameStatic = nullptr;
+    LocalizedLabel* lblLastNameStatic = nullptr;
+    LocalizedLabel* lblFather_HusbandNameStatic = nullptr;
+    LocalizedLabel* lblDateOfBirth = nullptr;
+    LocalizedLabel* lblAge = nullptr;
+    LocalizedLabel* lblGender = nullptr;
+    QLabel* lblValueBirthDate = nullptr;
+    QPushButton* btnBirthDate = nullptr;
+    QLabel* imgCalender = nullptr;
+    QPushButton* btnMale = nullptr;
+    QPushButton* btnFemale = nullptr;
+    QPushButton* btnOther = nullptr;
+    QLabel* imgMale = nullptr;
+    QLabel* imgFemale = nullptr;
+    QLabel* imgTransgender = nullptr;
+    QLabel* imgFirstName = nullptr;
+    QLabel* imgLastName = nullptr;
+    QLabel* imgFatherName = nullptr;
+    QLabel* imgGender = nullptr;
+    QList<LocalizedLabel*> lblTitles;
+    QList<LocalizedLabel*> lblAsterisks;
+    QList<RaisePlaceholder*> tfValues;
+    QList<QLabel*> lblValues;
+    QList<QLabel*> lblGenderType;
+
     void buildCard(GradientView* face, QVBoxLayout* form);
     QWidget* buildBirthDateAndAge(QWidget* parent);
     QWidget* buildGenderRow(QWidget* parent);

@@ -41,46 +41,6 @@ public:
     // An asterisk label with this tag marks an optional row: it gets no text.
     static constexpr int kOptionalAsteriskTag = 100;
 
-    // Outlets, named as the widgets' object names.
-    QWidget* viewMain = nullptr;
-    QScrollArea* scrlView = nullptr;
-    QWidget* viewContentScrollView = nullptr;
-    QWidget* viewShadow = nullptr;
-    LocalizedLabel* lblVictimIdentificationStatic = nullptr;
-    LocalizedLabel* lblMobileNoStatic = nullptr;
-    LocalizedLabel* lblEmailIdStatic = nullptr;
-    LocalizedLabel* lblCategoryStatic = nullptr;
-    LocalizedLabel* lblNationalityStatic = nullptr;
-    LocalizedLabel* lblOtherIdStatic = nullptr;
-    LocalizedLabel* lblOtherIdNumberStatic = nullptr;
-    LocalizedLabel* lblPlaceOfIssueStatic = nullptr;
-    QLabel* lblCategoryValue = nullptr;
-    QLabel* lblNationalityValue = nullptr;
-    QLabel* lblOtherIdValue = nullptr;
-    QLabel* lblPlaceOfIssueValue = nullptr;
-    QPushButton* btnCategory = nullptr;
-    QPushButton* btnNationality = nullptr;
-    QPushButton* btnOtherId = nullptr;
-    QPushButton* btnPlaceOfIssue = nullptr;
-    RaisePlaceholder* tfMobileNo = nullptr;
-    RaisePlaceholder* tfEmailId = nullptr;
-    RaisePlaceholder* tfOtherIdNumber = nullptr;
-    QLabel* imgViewCheckNearestMobileNo = nullptr;
-    QLabel* imgViewCheckCategory = nullptr;
-    QLabel* imgViewCheckNationality = nullptr;
-    QLabel* imgViewCheckPassportNo = nullptr;
-    QLabel* imgViewCheckPlaceOfIssue = nullptr;
-    // The number row (superview of lblOtherIdNumberStatic) and the place row.
-    QWidget* viewOtherIdNumber = nullptr;
-    QWidget* viewPlaceOfIssue = nullptr;
-    QList<QWidget*> viewSeparators;
-    QList<LocalizedLabel*> lblTitles;
-    QList<LocalizedLabel*> lblAsterisks;
-    QList<RaisePlaceholder*> tfValues;
-    QList<QLabel*> lblValues;
-    QList<QLabel*> imgDropdown;
-    QList<QLabel*> imgViewCheck;
-
     // The step model; the container's grievance holds the same object once it is stored.
     std::shared_ptr<VictimIdentificationWebserviceModel> victimIdentificationWebserviceModel;
     // List requests sent and not yet applied; the indicator stays up until it is 0.
@@ -150,6 +110,46 @@ public slots:
     void btnPlaceOfIssueClicked();
 
 private:
+    // Outlets, private; named as the widgets' object names.
+    QWidget* viewMain = nullptr;
+    QScrollArea* scrlView = nullptr;
+    QWidget* viewContentScrollView = nullptr;
+    QWidget* viewShadow = nullptr;
+    LocalizedLabel* lblVictimIdentificationStatic = nullptr;
+    LocalizedLabel* lblMobileNoStatic = nullptr;
+    LocalizedLabel* lblEmailIdStatic = nullptr;
+    LocalizedLabel* lblCategoryStatic = nullptr;
+    LocalizedLabel* lblNationalityStatic = nullptr;
+    LocalizedLabel* lblOtherIdStatic = nullptr;
+    LocalizedLabel* lblOtherIdNumberStatic = nullptr;
+    LocalizedLabel* lblPlaceOfIssueStatic = nullptr;
+    QLabel* lblCategoryValue = nullptr;
+    QLabel* lblNationalityValue = nullptr;
+    QLabel* lblOtherIdValue = nullptr;
+    QLabel* lblPlaceOfIssueValue = nullptr;
+    QPushButton* btnCategory = nullptr;
+    QPushButton* btnNationality = nullptr;
+    QPushButton* btnOtherId = nullptr;
+    QPushButton* btnPlaceOfIssue = nullptr;
+    RaisePlaceholder* tfMobileNo = nullptr;
+    RaisePlaceholder* tfEmailId = nullptr;
+    RaisePlaceholder* tfOtherIdNumber = nullptr;
+    QLabel* imgViewCheckNearestMobileNo = nullptr;
+    QLabel* imgViewCheckCategory = nullptr;
+    QLabel* imgViewCheckNationality = nullptr;
+    QLabel* imgViewCheckPassportNo = nullptr;
+    QLabel* imgViewCheckPlaceOfIssue = nullptr;
+    // The number row (superview of lblOtherIdNumberStatic) and the place row.
+    QWidget* viewOtherIdNumber = nullptr;
+    QWidget* viewPlaceOfIssue = nullptr;
+    QList<QWidget*> viewSeparators;
+    QList<LocalizedLabel*> lblTitles;
+    QList<LocalizedLabel*> lblAsterisks;
+    QList<RaisePlaceholder*> tfValues;
+    QList<QLabel*> lblValues;
+    QList<QLabel*> imgDropdown;
+    QList<QLabel*> imgViewCheck;
+
     void buildCard(GradientView* face, QVBoxLayout* form);
     QWidget* addTextRow(QWidget* parent, const QString& key, RaisePlaceholder*& field, const QString& fieldName,
                         LocalizedLabel*& caption, QLabel** check, const QString& checkName, bool required);

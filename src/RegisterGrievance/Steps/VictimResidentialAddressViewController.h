@@ -31,34 +31,6 @@ public:
     void loadView() override;
     void viewDidLoad() override;
 
-    // Outlets, named as the widgets' object names.
-    QWidget* viewMain = nullptr;
-    QScrollArea* scrlView = nullptr;
-    QWidget* viewContentScrollView = nullptr;
-    QWidget* viewShadow = nullptr;
-    StepTextView* tvTextAddress = nullptr;
-    LocalizedLabel* lblVictimLocation = nullptr;
-    QLabel* lblCounter = nullptr;
-    QLabel* lblValueState = nullptr;
-    QLabel* lblValueDistrict = nullptr;
-    QLabel* lblValueTaluka = nullptr;
-    QLabel* lblValuePincode = nullptr;
-    QPushButton* btnState = nullptr;
-    QPushButton* btnDistrict = nullptr;
-    QPushButton* btnTaluka = nullptr;
-    QPushButton* btnPincode = nullptr;
-    QLabel* imgAddress = nullptr;
-    QLabel* imgState = nullptr;
-    QLabel* imgDistrict = nullptr;
-    QLabel* imgTaluka = nullptr;
-    QLabel* imgPincode = nullptr;
-    QList<LocalizedLabel*> lblTitles;
-    QList<LocalizedLabel*> lblAsterisks;
-    QList<StepTextView*> tvValues;
-    QList<QLabel*> lblValues;
-    QList<QLabel*> imgDropdown;
-    QList<QLabel*> imgViewCheck;
-
     std::shared_ptr<VictimResidentialAddressWebserviceModel> victimResidentialAddressWebServiceModel;
     QList<DropDownModel> stateDataModel;
     QList<DropDownModel> districtDataModel;
@@ -110,6 +82,34 @@ public slots:
     void btnPincodeClicked();
 
 private:
+    // Outlets, private; named as the widgets' object names.
+    QWidget* viewMain = nullptr;
+    QScrollArea* scrlView = nullptr;
+    QWidget* viewContentScrollView = nullptr;
+    QWidget* viewShadow = nullptr;
+    StepTextView* tvTextAddress = nullptr;
+    LocalizedLabel* lblVictimLocation = nullptr;
+    QLabel* lblCounter = nullptr;
+    QLabel* lblValueState = nullptr;
+    QLabel* lblValueDistrict = nullptr;
+    QLabel* lblValueTaluka = nullptr;
+    QLabel* lblValuePincode = nullptr;
+    QPushButton* btnState = nullptr;
+    QPushButton* btnDistrict = nullptr;
+    QPushButton* btnTaluka = nullptr;
+    QPushButton* btnPincode = nullptr;
+    QLabel* imgAddress = nullptr;
+    QLabel* imgState = nullptr;
+    QLabel* imgDistrict = nullptr;
+    QLabel* imgTaluka = nullptr;
+    QLabel* imgPincode = nullptr;
+    QList<LocalizedLabel*> lblTitles;
+    QList<LocalizedLabel*> lblAsterisks;
+    QList<StepTextView*> tvValues;
+    QList<QLabel*> lblValues;
+    QList<QLabel*> imgDropdown;
+    QList<QLabel*> imgViewCheck;
+
     void buildCard(QWidget* face, class QVBoxLayout* form);
     bool isValidSelection(const QLabel* valueLabel, const QString& id, const QString& message);
     void resetBelowState();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+
+// The wizard's widgets as a test finds them: by object name under a screen, never through
+// the screen's members.
+namespace WizardTest {
+
+// The widget of that name under `root`. A name that is missing (or of another type) ends
+// the test program with the name, the type and the screen searched.
+template <class T = QWidget> T* widget(const QObject* root, const char* name)
+{
+    T* found = root ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    if (!found)
+        qFatal("No %s named \"%s\" under %s", T::staticMetaObject.className(), name,
+               root ? root->metaObject()->className() : "a null screen");
+    return found;
+}
+
+// The widget of that name under `root`, or null while there is none.
+template <class T = QWidget> T* widgetIfAny(const QObject* root, const char* name)
+{
+    return root ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+// The widgets of those names, in the order given.
+template <class T = QWidget> QList<T*> widgets(const QObject* root, std::initializer_list<const char*> names)
+{
+    QList<T*> found;
+    for (const char* name : names)
+        found << widget<T>(root, name);
+    return found;
+}
+
+// The widgets under `root` whose names start with `prefix` and end with `suffix`, in the
+// order the screen holds them.
+template <class T = QWidget>
+QList<T*> widgetsNamed(const QObject* root, const QString& prefix, const QString& suffix = QString())
+{
+    QList<T*> found;
+    for (T* child : root->findChildren<T*>()) {
+        if (child->objectName().startsWith(prefix) && child->objectName().endsWith(suffix))
+            found << child;
+    }
+    return found;
+}
+
+} // namespace WizardTest
