@@ -120,7 +120,7 @@ int main(int argc, char** argv)
         wizard->removeCurrentStep();
         wizard->wizard.setCurrentStep(5);
         wizard->showSelectedStep();
-        auto* details = qobject_cast<GrievanceDetailsViewController*>(wizard->tabControllers.value(5));
+        auto* details = wizard->findChild<GrievanceDetailsViewController*>();
         QElapsedTimer wait;
         wait.start();
         while (details->apiCallingCount > 0 && wait.elapsed() < 10000)

@@ -45,8 +45,6 @@ public:
 
     std::unique_ptr<RegisterGrievanceContainerColViewDelegateDataSource> delegateDataSource;
     QList<RegisterGrievanceContainerTabModel> tabData;
-    // Owned by the container for its whole life; a step that is not shown is only hidden.
-    QList<ViewController*> tabControllers;
     // The grievance being reopened; set before the view loads, absent for a new one.
     std::optional<GrievanceDetailsModel> grievanceDetailsModel;
     // The step shown, the grievance and the rules between the steps.
@@ -98,6 +96,10 @@ public slots:
     void btnNextOrSubmitClickHandler();
 
 private:
+    // The step screens, one per tab. Owned by the container for its whole life; a step that is not shown is only
+    // hidden.
+    QList<ViewController*> tabControllers;
+
     // Outlets, private; named as the widgets' object names.
     QWidget* viewMain = nullptr;
     QWidget* viewDummyForColor = nullptr;

@@ -86,13 +86,10 @@ public:
 
     RegisterGrievanceViewController* lodging() const
     {
-        return qobject_cast<RegisterGrievanceViewController*>(container->tabControllers.value(0));
+        return stepOfTab<RegisterGrievanceViewController>(container, 0);
     }
-    InformerDetailsViewController* informer() const
-    {
-        return qobject_cast<InformerDetailsViewController*>(container->tabControllers.value(1));
-    }
-    ViewController* step(int tab) const { return container->tabControllers.value(tab); }
+    InformerDetailsViewController* informer() const { return stepOfTab<InformerDetailsViewController>(container, 1); }
+    ViewController* step(int tab) const { return stepOfTab(container, tab); }
 
     // True once no request holds the wizard's or a step's input.
     bool idle() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Platform/ViewController.h"
+#include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -48,6 +51,19 @@ QList<T*> widgetsNamed(const QObject* root, const QString& prefix, const QString
             found << child;
     }
     return found;
+}
+
+// The wizard's step screen of `tab`: the one of the tab's class among the wizard's screens.
+template <class Step = ViewController> Step* stepOfTab(const RegisterGrievanceContainerViewController* wizard, int tab)
+{
+    const auto& tabs = RegisterGrievanceContainerViewController::tabTable();
+    if (!wizard || tab < 0 || tab >= tabs.size())
+        return nullptr;
+    for (ViewController* screen : wizard->findChildren<ViewController*>()) {
+        if (qstrcmp(screen->metaObject()->className(), tabs.at(tab).className) == 0)
+            return qobject_cast<Step*>(screen);
+    }
+    return nullptr;
 }
 
 } // namespace WizardTest

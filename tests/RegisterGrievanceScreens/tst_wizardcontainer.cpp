@@ -106,7 +106,7 @@ private slots:
         QVERIFY(wizard->isResetShown());
         QCOMPARE(container()->children().value(0), wizard->step(0));
         // Each step screen is made once; only the shown one sits in the container.
-        QCOMPARE(container()->tabControllers.size(), 7);
+        QCOMPARE(container()->findChildren<ViewController*>().size(), 7);
         for (int tab = 1; tab < 7; ++tab)
             QVERIFY(!wizard->step(tab)->isVisible());
     }

@@ -91,7 +91,7 @@ Step* showInWizard(QPointer<RegisterGrievanceContainerViewController>& wizard, i
     if (!shownAndActive(wizard.data()))
         return nullptr;
     wizard->wizard.grievance.id_SaveAsDraft = state.draftId;
-    auto* step = qobject_cast<Step*>(wizard->tabControllers.value(tab));
+    auto* step = stepOfTab<Step>(wizard, tab);
     if (!step)
         return nullptr;
     fill(step, state.models);

@@ -115,7 +115,7 @@ private slots:
         save(QStringLiteral("victim_details_filled"));
 
         QTest::mouseClick(widget<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
-        auto* identification = qobject_cast<VictimIdentificationViewController*>(wizard->tabControllers.value(3));
+        auto* identification = stepOfTab<VictimIdentificationViewController>(wizard, 3);
         QTRY_VERIFY(identification && identification->isVisible());
         QTRY_VERIFY(identification->apiCallingCount == 0 && !identification->placeOfIssueModelData.isEmpty());
         save(QStringLiteral("victim_identification_empty"));
@@ -168,7 +168,7 @@ private slots:
         save(QStringLiteral("residential_address_filled"));
 
         QTest::mouseClick(widget<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
-        auto* details = qobject_cast<GrievanceDetailsViewController*>(wizard->tabControllers.value(5));
+        auto* details = stepOfTab<GrievanceDetailsViewController>(wizard, 5);
         QTRY_VERIFY(details && details->isVisible());
         QTRY_VERIFY(details->apiCallingCount == 0);
         save(QStringLiteral("grievance_details_empty"));
@@ -229,7 +229,7 @@ private slots:
         QVERIFY(openWizardOn<VictimDetailsViewController>(wizard, 2, LodgingGrievanceFor::victim));
         save(QStringLiteral("victim_details_locked"));
         showTab(wizard, 3);
-        auto* identification = qobject_cast<VictimIdentificationViewController*>(wizard->tabControllers.value(3));
+        auto* identification = stepOfTab<VictimIdentificationViewController>(wizard, 3);
         QTRY_VERIFY(identification && identification->isVisible() && identification->apiCallingCount == 0);
         save(QStringLiteral("victim_identification_locked"));
     }

@@ -22,6 +22,7 @@
 #include "Platform/TableView.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
 #include "RegisterGrievance/Steps/GrievanceDetailsViewController.h"
+#include "RegisterGrievance/Steps/GrievancePreviewViewController.h"
 #include "RegisterGrievanceScreens/DetailTestData.h"
 #include "RegisterGrievanceScreens/DocumentTestSources.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
@@ -373,7 +374,7 @@ private slots:
             container->showSelectedStep();
         };
         showTab(5);
-        auto* details = qobject_cast<GrievanceDetailsViewController*>(container->tabControllers.value(5));
+        auto* details = container->findChild<GrievanceDetailsViewController*>();
         QVERIFY(details);
         QTRY_VERIFY(details->isVisible() && details->apiCallingCount == 0);
         QCOMPARE(details->grievanceDetailsWebserviceModel->documentModels.size(), 1);
@@ -389,7 +390,8 @@ private slots:
         details->presentPicker(2, nullptr);
         QTRY_COMPARE(details->grievanceDetailsWebserviceModel->documentModels.size(), 2);
         showTab(6);
-        QTRY_VERIFY(container->tabControllers.value(6) && container->tabControllers.value(6)->isVisible());
+        QTRY_VERIFY(container->findChild<GrievancePreviewViewController*>() &&
+                    container->findChild<GrievancePreviewViewController*>()->isVisible());
         auto* submit = container->findChild<QPushButton*>(QStringLiteral("btnNextOrSubmit"));
         QVERIFY(submit);
         QTest::mouseClick(submit, Qt::LeftButton);
