@@ -305,11 +305,11 @@ private slots:
         if (steps.contains("T"))
             widget<QLabel>(details, "lblFIRDateValue")->setText("12-03-2021 09:30");
         if (steps.contains("S0") || steps.contains("S.5")) {
-            details->btnSanctionNoClicked(widget<QPushButton>(details, "btnSanctionNo_Yes"));
+            widget<QPushButton>(details, "btnSanctionNo_Yes")->click();
             widget<RaisePlaceholder>(details, "tfSanctionAmount")->setText(steps.contains("S0") ? "0" : ".5");
         }
         if (steps.contains("noFIR"))
-            details->btnRegisteredFIRClicked(widget<QPushButton>(details, "btnRegisteredFIR_No"));
+            widget<QPushButton>(details, "btnRegisteredFIR_No")->click();
         if (steps.contains("away")) {
             details->btnPlaceOfOffenceVictimAddressClicked(
                 widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No"));
@@ -356,7 +356,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         showDetails();
-        details->btnSanctionNoClicked(widget<QPushButton>(details, "btnSanctionNo_Yes"));
+        widget<QPushButton>(details, "btnSanctionNo_Yes")->click();
         widget<RaisePlaceholder>(details, "tfSanctionAmount")->setFocus();
         QTest::keyClicks(widget<RaisePlaceholder>(details, "tfSanctionAmount"), typed);
         QCOMPARE(widget<RaisePlaceholder>(details, "tfSanctionAmount")->text(), kept);
@@ -419,7 +419,7 @@ private slots:
     void stationsOfAnEarlierPlaceAreDropped()
     {
         showDetails();
-        details->btnRegisteredFIRClicked(widget<QPushButton>(details, "btnRegisteredFIR_No"));
+        widget<QPushButton>(details, "btnRegisteredFIR_No")->click();
         details->btnPlaceOfOffenceVictimAddressClicked(
             widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No"));
         QVERIFY(pickRow(widget<QPushButton>(details, "btnPlaceOfOffenceState"), 1));
@@ -540,7 +540,7 @@ private slots:
     {
         showDetails();
         sources->next = {QImage(), writeFile("id.pdf", "pdf"), QString()};
-        details->btnUploadDocumentClicked(widget<QPushButton>(details, "btnUploadDocument"));
+        widget<QPushButton>(details, "btnUploadDocument")->click();
         AlertController* alert = AlertPresenter::currentAlert();
         QVERIFY(alert);
         QCOMPARE(alert->message(), QString("Select"));
