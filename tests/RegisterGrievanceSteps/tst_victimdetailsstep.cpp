@@ -23,6 +23,10 @@ private:
     std::unique_ptr<TestEnvironment> env;
     std::unique_ptr<AppDelegate> app;
     QPointer<VictimDetailsViewController> step;
+    // The step's widgets by name.
+    RaisePlaceholder* field(const char* name) const { return widget<RaisePlaceholder>(step, name); }
+    QPushButton* button(const char* name) const { return widget<QPushButton>(step, name); }
+    QLabel* label(const char* name) const { return widget<QLabel>(step, name); }
     QPointer<RegisterGrievanceContainerViewController> wizard;
     // Whether the lodging of a reopened grievance changed in step 1 before this step shows.
     bool draftLodgingChanged = false;
@@ -52,10 +56,10 @@ private:
 
     void fillValidForm()
     {
-        widget<RaisePlaceholder>(step, "tfFirstName")->setText(QStringLiteral("Asha"));
-        widget<RaisePlaceholder>(step, "tfLastName")->setText(QStringLiteral("Rao"));
-        widget<RaisePlaceholder>(step, "tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
-        QTest::mouseClick(widget<QPushButton>(step, "btnFemale"), Qt::LeftButton);
+        field("tfFirstName")->setText(QStringLiteral("Asha"));
+        field("tfLastName")->setText(QStringLiteral("Rao"));
+        field("tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
+        QTest::mouseClick(button("btnFemale"), Qt::LeftButton);
     }
 
     static bool showsRadio(QLabel* image, bool selected)
@@ -91,7 +95,7 @@ private slots:
     void loadsEmptyForm()
     {
         showAlone();
-        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("Select"));
+        QCOMPARE(label("lblValueBirthDate")->text(), QString("Select"));
         QCOMPARE(widget<LocalizedLabel>(step, "lblVictimDetail")->text(), QString("Victim Details"));
         // The four required rows carry a red "*"; the birth date's marker stays empty.
         QStringList required;
@@ -101,13 +105,11 @@ private slots:
         }
         QCOMPARE(required.join(", "), QString("lblFirstNameStaticAsterisk *, lblLastNameStaticAsterisk *, "
                                               "lblFather_HusbundNameStaticAsterisk *, lblGenderAsterisk *"));
-        for (QWidget* mark : {widget<QLabel>(step, "imgFirstName"), widget<QLabel>(step, "imgLastName"),
-                              widget<QLabel>(step, "imgFatherName"), widget<QLabel>(step, "imgGender")})
+        for (QWidget* mark : {label("imgFirstName"), label("imgLastName"), label("imgFatherName"), label("imgGender")})
             QVERIFY(mark->isHidden());
-        for (QPushButton* button : {widget<QPushButton>(step, "btnMale"), widget<QPushButton>(step, "btnFemale"),
-                                    widget<QPushButton>(step, "btnOther")})
+        for (QPushButton* button : {button("btnMale"), button("btnFemale"), button("btnOther")})
             QVERIFY(!button->isChecked());
-        QVERIFY(showsRadio(widget<QLabel>(step, "imgMale"), false));
+        QVERIFY(showsRadio(label("imgMale"), false));
         QVERIFY(!step->isResetHidden());
         const StepModelAndKind current = step->currentStepModel();
         QCOMPARE(current.kind, RegisterGrievanceStepKind::victimDetails);
@@ -173,7 +175,7 @@ private slots:
             step->selectGender(VictimDetailsViewController::kNoGenderTag);
         else if (!field.isEmpty())
             step->findChild<RaisePlaceholder*>(field)->setText(text);
-        widget<QPushButton>(step, "btnBirthDate")->setFocus();
+        button("btnBirthDate")->setFocus();
 
         QCOMPARE(step->validateStep(), message.isEmpty());
         if (message.isEmpty()) {
@@ -237,17 +239,17 @@ private slots:
     void nameMarksFollowTyping()
     {
         showAlone();
-        widget<RaisePlaceholder>(step, "tfLastName")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfLastName"), QStringLiteral("Ra"));
-        QVERIFY(widget<QLabel>(step, "imgLastName")->isHidden());
-        QTest::keyClick(widget<RaisePlaceholder>(step, "tfLastName"), Qt::Key_O);
-        QVERIFY(widget<QLabel>(step, "imgLastName")->isVisible());
-        QTest::keyClick(widget<RaisePlaceholder>(step, "tfLastName"), Qt::Key_Backspace);
-        QVERIFY(widget<QLabel>(step, "imgLastName")->isHidden());
+        field("tfLastName")->setFocus();
+        QTest::keyClicks(field("tfLastName"), QStringLiteral("Ra"));
+        QVERIFY(label("imgLastName")->isHidden());
+        QTest::keyClick(field("tfLastName"), Qt::Key_O);
+        QVERIFY(label("imgLastName")->isVisible());
+        QTest::keyClick(field("tfLastName"), Qt::Key_Backspace);
+        QVERIFY(label("imgLastName")->isHidden());
         // A refused key leaves the mark as it was.
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfLastName"), QStringLiteral("o7"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfLastName")->text(), QString("Rao"));
-        QVERIFY(widget<QLabel>(step, "imgLastName")->isVisible());
+        QTest::keyClicks(field("tfLastName"), QStringLiteral("o7"));
+        QCOMPARE(field("tfLastName")->text(), QString("Rao"));
+        QVERIFY(label("imgLastName")->isVisible());
     }
 
     void birthDateGivesAge()
@@ -255,7 +257,7 @@ private slots:
         const QDateTime now(QDate(2024, 6, 15), QTime(10, 0));
         Clock::setOverride([now]() { return now; });
         showAlone();
-        QTest::mouseClick(widget<QPushButton>(step, "btnBirthDate"), Qt::LeftButton);
+        QTest::mouseClick(button("btnBirthDate"), Qt::LeftButton);
         QTRY_VERIFY(step->birthDatePicker() && step->birthDatePicker()->btnDone() &&
                     step->birthDatePicker()->btnDone()->isVisible());
         DatePickerViewController* picker = step->birthDatePicker();
@@ -268,14 +270,14 @@ private slots:
         picker->datePicker()->setDate(QDateTime(QDate(2000, 6, 16), QTime(10, 0)));
         QTest::mouseClick(picker->btnDone(), Qt::LeftButton);
         QTRY_VERIFY(!step->birthDatePicker());
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfAge")->text(), QString("23"));
-        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("16-06-2000"));
+        QCOMPARE(field("tfAge")->text(), QString("23"));
+        QCOMPARE(label("lblValueBirthDate")->text(), QString("16-06-2000"));
         QCOMPARE(step->victimDetailWebServicesModel->dob, QString("16-06-2000"));
         // The age reaches the model only with the copy.
         QVERIFY(step->victimDetailWebServicesModel->age.isEmpty());
 
         // The sheet opens on the date shown; a date within the last year cannot be had.
-        QTest::mouseClick(widget<QPushButton>(step, "btnBirthDate"), Qt::LeftButton);
+        QTest::mouseClick(button("btnBirthDate"), Qt::LeftButton);
         QTRY_VERIFY(step->birthDatePicker() && step->birthDatePicker()->btnDone() &&
                     step->birthDatePicker()->btnDone()->isVisible());
         picker = step->birthDatePicker();
@@ -283,59 +285,55 @@ private slots:
         picker->datePicker()->setDate(now.addMonths(-3));
         QTest::mouseClick(picker->btnDone(), Qt::LeftButton);
         QTRY_VERIFY(!step->birthDatePicker());
-        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("15-06-2023"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfAge")->text(), QString("1"));
+        QCOMPARE(label("lblValueBirthDate")->text(), QString("15-06-2023"));
+        QCOMPARE(field("tfAge")->text(), QString("1"));
 
         // Cancel changes nothing.
-        QTest::mouseClick(widget<QPushButton>(step, "btnBirthDate"), Qt::LeftButton);
+        QTest::mouseClick(button("btnBirthDate"), Qt::LeftButton);
         QTRY_VERIFY(step->birthDatePicker() && step->birthDatePicker()->btnCancel() &&
                     step->birthDatePicker()->btnCancel()->isVisible());
         step->birthDatePicker()->datePicker()->setDate(QDateTime(QDate(1990, 1, 1), QTime(0, 0)));
         QTest::mouseClick(step->birthDatePicker()->btnCancel(), Qt::LeftButton);
         QTRY_VERIFY(!step->birthDatePicker());
-        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("15-06-2023"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfAge")->text(), QString("1"));
+        QCOMPARE(label("lblValueBirthDate")->text(), QString("15-06-2023"));
+        QCOMPARE(field("tfAge")->text(), QString("1"));
     }
 
     void genderChoice()
     {
         showAlone();
         const VictimDetailsWebserviceModel& model = *step->victimDetailWebServicesModel;
-        QTest::mouseClick(widget<QPushButton>(step, "btnFemale"), Qt::LeftButton);
-        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked() &&
-                !widget<QPushButton>(step, "btnMale")->isChecked() &&
-                !widget<QPushButton>(step, "btnOther")->isChecked());
-        QVERIFY(showsRadio(widget<QLabel>(step, "imgFemale"), true) &&
-                showsRadio(widget<QLabel>(step, "imgMale"), false));
+        QTest::mouseClick(button("btnFemale"), Qt::LeftButton);
+        QVERIFY(button("btnFemale")->isChecked() && !button("btnMale")->isChecked() &&
+                !button("btnOther")->isChecked());
+        QVERIFY(showsRadio(label("imgFemale"), true) && showsRadio(label("imgMale"), false));
         QCOMPARE(model.gender, QString("female"));
-        QVERIFY(widget<QLabel>(step, "imgGender")->isVisible());
+        QVERIFY(label("imgGender")->isVisible());
         // A second tap keeps the choice.
-        QTest::mouseClick(widget<QPushButton>(step, "btnFemale"), Qt::LeftButton);
-        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked());
-        QTest::mouseClick(widget<QPushButton>(step, "btnOther"), Qt::LeftButton);
-        QVERIFY(widget<QPushButton>(step, "btnOther")->isChecked() &&
-                !widget<QPushButton>(step, "btnFemale")->isChecked());
-        QVERIFY(showsRadio(widget<QLabel>(step, "imgTransgender"), true) &&
-                showsRadio(widget<QLabel>(step, "imgFemale"), false));
+        QTest::mouseClick(button("btnFemale"), Qt::LeftButton);
+        QVERIFY(button("btnFemale")->isChecked());
+        QTest::mouseClick(button("btnOther"), Qt::LeftButton);
+        QVERIFY(button("btnOther")->isChecked() && !button("btnFemale")->isChecked());
+        QVERIFY(showsRadio(label("imgTransgender"), true) && showsRadio(label("imgFemale"), false));
         QCOMPARE(model.gender, QString("transgender"));
         step->selectGender(VictimDetailsViewController::kNoGenderTag);
-        QVERIFY(!widget<QPushButton>(step, "btnOther")->isChecked());
+        QVERIFY(!button("btnOther")->isChecked());
         QCOMPARE(model.gender, QString());
-        QVERIFY(widget<QLabel>(step, "imgGender")->isHidden());
+        QVERIFY(label("imgGender")->isHidden());
     }
 
     void resetClearsEverythingWithoutVictimLodging()
     {
         showAlone();
         fillValidForm();
-        widget<RaisePlaceholder>(step, "tfMiddleName")->setText(QStringLiteral("K"));
-        widget<RaisePlaceholder>(step, "tfAge")->setText(QStringLiteral("30"));
+        field("tfMiddleName")->setText(QStringLiteral("K"));
+        field("tfAge")->setText(QStringLiteral("30"));
         QVERIFY(step->validateStep());
         step->resetStep();
         for (RaisePlaceholder* field : step->findChildren<RaisePlaceholder*>())
             QVERIFY(field->text().isEmpty());
-        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("Select"));
-        QVERIFY(!widget<QPushButton>(step, "btnFemale")->isChecked() && widget<QLabel>(step, "imgGender")->isHidden());
+        QCOMPARE(label("lblValueBirthDate")->text(), QString("Select"));
+        QVERIFY(!button("btnFemale")->isChecked() && label("imgGender")->isHidden());
         const VictimDetailsWebserviceModel& model = *step->victimDetailWebServicesModel;
         QVERIFY(model.firstName.isEmpty() && model.lastName.isEmpty() && model.fatherName.isEmpty());
         QVERIFY(model.gender.isEmpty() && model.age.isEmpty() && model.middleName().isEmpty());
@@ -345,37 +343,33 @@ private slots:
     void victimLodgingTakesTheProfile()
     {
         showInWizard(LodgingGrievanceFor::victim);
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfFirstName")->text(), QString("Asha"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("K"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfLastName")->text(), QString("Rao"));
-        QVERIFY(isLocked(widget<RaisePlaceholder>(step, "tfFirstName")) &&
-                isLocked(widget<RaisePlaceholder>(step, "tfMiddleName")) &&
-                isLocked(widget<RaisePlaceholder>(step, "tfLastName")));
-        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfFather_HusbundName")));
-        QVERIFY(widget<QLabel>(step, "imgFirstName")->isVisible() && widget<QLabel>(step, "imgLastName")->isVisible());
-        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked());
+        QCOMPARE(field("tfFirstName")->text(), QString("Asha"));
+        QCOMPARE(field("tfMiddleName")->text(), QString("K"));
+        QCOMPARE(field("tfLastName")->text(), QString("Rao"));
+        QVERIFY(isLocked(field("tfFirstName")) && isLocked(field("tfMiddleName")) && isLocked(field("tfLastName")));
+        QVERIFY(!isLocked(field("tfFather_HusbundName")));
+        QVERIFY(label("imgFirstName")->isVisible() && label("imgLastName")->isVisible());
+        QVERIFY(button("btnFemale")->isChecked());
         QCOMPARE(step->victimDetailWebServicesModel->gender, QString("female"));
         QVERIFY(step->areGendersLocked());
-        QTest::mouseClick(widget<QPushButton>(step, "btnMale"), Qt::LeftButton);
-        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked() &&
-                !widget<QPushButton>(step, "btnMale")->isChecked());
+        QTest::mouseClick(button("btnMale"), Qt::LeftButton);
+        QVERIFY(button("btnFemale")->isChecked() && !button("btnMale")->isChecked());
 
         QVERIFY(!step->validateStep());
         QCOMPARE(lastBanner(), QString("Enter Father/Husband Name"));
         QCOMPARE(focusedName(), QString("tfFather_HusbundName"));
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfFather_HusbundName"), QStringLiteral("Mohan"));
+        QTest::keyClicks(field("tfFather_HusbundName"), QStringLiteral("Mohan"));
         QVERIFY(step->validateStep());
         const VictimDetailsWebserviceModel& model = *step->victimDetailWebServicesModel;
         QCOMPARE(model.firstName + model.middleName() + model.lastName, QString("AshaKRao"));
 
         // Reset keeps what the profile gives.
-        widget<RaisePlaceholder>(step, "tfAge")->setText(QStringLiteral("30"));
+        field("tfAge")->setText(QStringLiteral("30"));
         step->resetStep();
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfFirstName")->text(), QString("Asha"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("K"));
-        QVERIFY(widget<RaisePlaceholder>(step, "tfFather_HusbundName")->text().isEmpty() &&
-                widget<RaisePlaceholder>(step, "tfAge")->text().isEmpty());
-        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked());
+        QCOMPARE(field("tfFirstName")->text(), QString("Asha"));
+        QCOMPARE(field("tfMiddleName")->text(), QString("K"));
+        QVERIFY(field("tfFather_HusbundName")->text().isEmpty() && field("tfAge")->text().isEmpty());
+        QVERIFY(button("btnFemale")->isChecked());
         QCOMPARE(model.gender, QString("female"));
         QVERIFY(model.fatherName.isEmpty());
     }
@@ -384,22 +378,22 @@ private slots:
     {
         storeUser({{"first_name", "Asha"}, {"last_name", "Rao"}, {"gender", "transgender"}});
         showInWizard(LodgingGrievanceFor::victim);
-        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfMiddleName")));
-        QVERIFY(widget<QPushButton>(step, "btnOther")->isChecked());
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfMiddleName"), QStringLiteral("Devi"));
-        widget<RaisePlaceholder>(step, "tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
+        QVERIFY(!isLocked(field("tfMiddleName")));
+        QVERIFY(button("btnOther")->isChecked());
+        QTest::keyClicks(field("tfMiddleName"), QStringLiteral("Devi"));
+        field("tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
         QVERIFY(step->validateStep());
         QVERIFY(step->victimDetailWebServicesModel->isMiddleNameChange);
         // Back and forth: the typed middle name stays, not the profile's empty one.
         showTab(wizard, 0);
         showTab(wizard, 2);
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("Devi"));
+        QCOMPARE(field("tfMiddleName")->text(), QString("Devi"));
     }
 
     void switchingToInformerEmptiesTheStep()
     {
         showInWizard(LodgingGrievanceFor::victim);
-        widget<RaisePlaceholder>(step, "tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
+        field("tfFather_HusbundName")->setText(QStringLiteral("Mohan"));
         QVERIFY(step->validateStep());
         showTab(wizard, 0);
         lodgeAs(wizard, LodgingGrievanceFor::informer);
@@ -408,11 +402,11 @@ private slots:
             QVERIFY2(field->text().isEmpty(), qPrintable(field->objectName()));
             QVERIFY(!isLocked(field));
         }
-        QVERIFY(!widget<QPushButton>(step, "btnFemale")->isChecked() && !step->areGendersLocked());
+        QVERIFY(!button("btnFemale")->isChecked() && !step->areGendersLocked());
         QVERIFY(step->victimDetailWebServicesModel->gender.isEmpty());
         QVERIFY(!wizard->wizard.grievance.grienvanceRegistrationModel->isChangeLogingGrievanceForType_ForVictimDetails);
-        QTest::mouseClick(widget<QPushButton>(step, "btnMale"), Qt::LeftButton);
-        QVERIFY(widget<QPushButton>(step, "btnMale")->isChecked());
+        QTest::mouseClick(button("btnMale"), Qt::LeftButton);
+        QVERIFY(button("btnMale")->isChecked());
     }
 
     void fillStepTakesTheFirstModelOfItsClass()
@@ -445,16 +439,16 @@ private slots:
         showInWizard(LodgingGrievanceFor::ngo, QStringLiteral("17"), {draft});
         QCOMPARE(step->victimDetailWebServicesModel.get(), draft.get());
         QVERIFY(!draft->isMiddleNameChange);
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfFirstName")->text(), QString("Ravi"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("S"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfLastName")->text(), QString("Kumar"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfFather_HusbundName")->text(), QString("Suresh"));
-        QCOMPARE(widget<QLabel>(step, "lblValueBirthDate")->text(), QString("01-02-1990"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfAge")->text(), QString("34"));
-        QVERIFY(widget<QPushButton>(step, "btnMale")->isChecked());
-        QVERIFY(widget<QLabel>(step, "imgFirstName")->isVisible() && widget<QLabel>(step, "imgLastName")->isVisible() &&
-                widget<QLabel>(step, "imgFatherName")->isVisible());
-        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfFirstName")) && !step->areGendersLocked());
+        QCOMPARE(field("tfFirstName")->text(), QString("Ravi"));
+        QCOMPARE(field("tfMiddleName")->text(), QString("S"));
+        QCOMPARE(field("tfLastName")->text(), QString("Kumar"));
+        QCOMPARE(field("tfFather_HusbundName")->text(), QString("Suresh"));
+        QCOMPARE(label("lblValueBirthDate")->text(), QString("01-02-1990"));
+        QCOMPARE(field("tfAge")->text(), QString("34"));
+        QVERIFY(button("btnMale")->isChecked());
+        QVERIFY(label("imgFirstName")->isVisible() && label("imgLastName")->isVisible() &&
+                label("imgFatherName")->isVisible());
+        QVERIFY(!isLocked(field("tfFirstName")) && !step->areGendersLocked());
     }
 
     void reopenedVictimDraftTakesTheProfileAfterAChange()
@@ -467,14 +461,13 @@ private slots:
         draftLodgingChanged = true;
         showInWizard(LodgingGrievanceFor::victim, QStringLiteral("17"), {draft});
         // Changed to victim in step 1: the profile's names and gender replace the draft's.
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfFirstName")->text(), QString("Asha"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfMiddleName")->text(), QString("K"));
-        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked());
+        QCOMPARE(field("tfFirstName")->text(), QString("Asha"));
+        QCOMPARE(field("tfMiddleName")->text(), QString("K"));
+        QVERIFY(button("btnFemale")->isChecked());
         QCOMPARE(draft->gender, QString("female"));
         QVERIFY(draft->isMiddleNameChange);
         QVERIFY(draft->fatherName.isEmpty());
-        QVERIFY(isLocked(widget<RaisePlaceholder>(step, "tfFirstName")) &&
-                isLocked(widget<RaisePlaceholder>(step, "tfMiddleName")) && step->areGendersLocked());
+        QVERIFY(isLocked(field("tfFirstName")) && isLocked(field("tfMiddleName")) && step->areGendersLocked());
         QVERIFY(draft->accessibilityHint.isEmpty());
     }
 
@@ -487,10 +480,10 @@ private slots:
         draft->gender = QStringLiteral("female");
         showInWizard(LodgingGrievanceFor::victim, QStringLiteral("17"), {draft});
         // The draft has no middle name: the field opens for typing, and the mark goes.
-        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfMiddleName")));
+        QVERIFY(!isLocked(field("tfMiddleName")));
         QVERIFY(draft->accessibilityHint.isEmpty());
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfFather_HusbundName")->text(), QString("Mohan"));
-        QVERIFY(widget<QPushButton>(step, "btnFemale")->isChecked() && step->areGendersLocked());
+        QCOMPARE(field("tfFather_HusbundName")->text(), QString("Mohan"));
+        QVERIFY(button("btnFemale")->isChecked() && step->areGendersLocked());
     }
 };
 

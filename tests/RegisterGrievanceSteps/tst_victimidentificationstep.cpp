@@ -22,6 +22,10 @@ private:
     std::unique_ptr<DevServiceFixture> service;
     std::unique_ptr<AppDelegate> app;
     QPointer<VictimIdentificationViewController> step;
+    // The step's widgets by name.
+    RaisePlaceholder* field(const char* name) const { return widget<RaisePlaceholder>(step, name); }
+    QPushButton* button(const char* name) const { return widget<QPushButton>(step, name); }
+    QLabel* label(const char* name) const { return widget<QLabel>(step, name); }
     QPointer<RegisterGrievanceContainerViewController> wizard;
     // Whether the lodging of a reopened grievance changed in step 1 before this step shows.
     bool draftLodgingChanged = false;
@@ -64,9 +68,9 @@ private:
     void fillValidForm()
     {
         QTRY_VERIFY(listsApplied());
-        widget<RaisePlaceholder>(step, "tfMobileNo")->setText(QStringLiteral("9876543210"));
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnCategory"), 2));
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnNationality"), 1));
+        field("tfMobileNo")->setText(QStringLiteral("9876543210"));
+        QVERIFY(pickRow(button("btnCategory"), 2));
+        QVERIFY(pickRow(button("btnNationality"), 1));
     }
 
     static QStringList titles(const QList<DropDownModel>& list)
@@ -123,8 +127,8 @@ private slots:
         QCOMPARE(service->lastRequest("get-document-list")->json, language);
         QCOMPARE(service->lastRequest("get-states")->json, language);
 
-        QCOMPARE(widget<QLabel>(step, "lblCategoryValue")->text(), QString("Select"));
-        QCOMPARE(widget<QLabel>(step, "lblOtherIdValue")->text(), QString("Select"));
+        QCOMPARE(label("lblCategoryValue")->text(), QString("Select"));
+        QCOMPARE(label("lblOtherIdValue")->text(), QString("Select"));
         QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
                 widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
         QCOMPARE(widgetsNamed<QLabel>(step, "lbl", "Asterisk").size(), 6);
@@ -143,7 +147,7 @@ private slots:
                     !step->otherIdsModelData.isEmpty());
         QVERIFY(step->placeOfIssueModelData.isEmpty());
         QCOMPARE(step->apiCallingCount, 1);
-        QVERIFY(!isIdle(widget<QPushButton>(step, "btnCategory")));
+        QVERIFY(!isIdle(button("btnCategory")));
         QVERIFY(!UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
         // The header bar is not part of the wizard's view: Back stays usable.
         QVERIFY(UserInteraction::isEnabled(wizard->viewHeader));
@@ -185,7 +189,7 @@ private slots:
         QVERIFY(UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
         QCOMPARE(service->requests().size(), size_t(0));
         // The picker still opens, with only "Select".
-        QTest::mouseClick(widget<QPushButton>(step, "btnCategory"), Qt::LeftButton);
+        QTest::mouseClick(button("btnCategory"), Qt::LeftButton);
         QTRY_VERIFY(StringPickerViewController::shared().vc());
         QCOMPARE(StringPickerViewController::shared().arrSource().value(0), QVariantList({"Select"}));
         QTest::mouseClick(StringPickerViewController::shared().btnCancel(), Qt::LeftButton);
@@ -211,11 +215,11 @@ private slots:
         showAlone();
         QVERIFY(step->categoryModelData.isEmpty());
         // The indicator keeps the step from taking input; the action itself also waits for the list.
-        step->showCategoryPicker(widget<QPushButton>(step, "btnCategory"));
+        step->showCategoryPicker(button("btnCategory"));
         QVERIFY(!StringPickerViewController::shared().vc());
         QTRY_VERIFY(listsApplied());
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnCategory"), 1));
-        QCOMPARE(widget<QLabel>(step, "lblCategoryValue")->text(), QString("Scheduled Caste"));
+        QVERIFY(pickRow(button("btnCategory"), 1));
+        QCOMPARE(label("lblCategoryValue")->text(), QString("Scheduled Caste"));
     }
 
     void checks_data()
@@ -276,18 +280,18 @@ private slots:
         QFETCH(QString, focused);
         showAlone();
         QTRY_VERIFY(listsApplied());
-        widget<RaisePlaceholder>(step, "tfMobileNo")->setText(mobile);
-        widget<RaisePlaceholder>(step, "tfEmailId")->setText(email);
+        field("tfMobileNo")->setText(mobile);
+        field("tfEmailId")->setText(email);
         if (category)
-            QVERIFY(pickRow(widget<QPushButton>(step, "btnCategory"), category));
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnNationality"), 1));
+            QVERIFY(pickRow(button("btnCategory"), category));
+        QVERIFY(pickRow(button("btnNationality"), 1));
         if (documentType) {
-            QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), documentType));
-            widget<RaisePlaceholder>(step, "tfOtherIdNumber")->setText(number);
+            QVERIFY(pickRow(button("btnOtherId"), documentType));
+            field("tfOtherIdNumber")->setText(number);
             if (place)
-                QVERIFY(pickRow(widget<QPushButton>(step, "btnPlaceOfIssue"), place));
+                QVERIFY(pickRow(button("btnPlaceOfIssue"), place));
         }
-        widget<QPushButton>(step, "btnCategory")->setFocus();
+        button("btnCategory")->setFocus();
         BannerPresenter::clearHistory();
 
         QCOMPARE(step->validateStep(), message.isEmpty());
@@ -341,7 +345,7 @@ private slots:
         showAlone();
         QTRY_VERIFY(listsApplied());
         if (field == "tfOtherIdNumber")
-            QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 2));
+            QVERIFY(pickRow(button("btnOtherId"), 2));
         retype(step->findChild<RaisePlaceholder*>(field), typed);
         QCOMPARE(step->findChild<RaisePlaceholder*>(field)->text(), shown);
     }
@@ -350,16 +354,16 @@ private slots:
     {
         showAlone();
         QTRY_VERIFY(listsApplied());
-        RaisePlaceholder* field = widget<RaisePlaceholder>(step, "tfMobileNo");
-        retype(field, QStringLiteral("912345678"));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isHidden());
-        QTest::keyClick(field, Qt::Key_9);
-        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isVisible());
+        RaisePlaceholder* mobile = field("tfMobileNo");
+        retype(mobile, QStringLiteral("912345678"));
+        QVERIFY(label("imgViewCheckNearestMobileNo")->isHidden());
+        QTest::keyClick(mobile, Qt::Key_9);
+        QVERIFY(label("imgViewCheckNearestMobileNo")->isVisible());
         // Deleting the leading 9 is taken even though the rest starts with 1.
-        field->setCursorPosition(1);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QCOMPARE(field->text(), QString("123456789"));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isHidden());
+        mobile->setCursorPosition(1);
+        QTest::keyClick(mobile, Qt::Key_Backspace);
+        QCOMPARE(mobile->text(), QString("123456789"));
+        QVERIFY(label("imgViewCheckNearestMobileNo")->isHidden());
     }
 
     void documentTypeShowsItsRowsPatternAndPlaceholder()
@@ -367,41 +371,39 @@ private slots:
         showAlone();
         QTRY_VERIFY(listsApplied());
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 1));
+        QVERIFY(pickRow(button("btnOtherId"), 1));
         QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isVisible() &&
                 widget<QWidget>(step, "viewPlaceOfIssue")->isVisible());
-        QCOMPARE(widget<QLabel>(step, "lblOtherIdValue")->text(), QString("Aadhaar Card"));
+        QCOMPARE(label("lblOtherIdValue")->text(), QString("Aadhaar Card"));
         QCOMPARE(widget<LocalizedLabel>(step, "lblOtherIdNumberStatic")->text(), QString("Aadhaar Card"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->placeholder().value_or(QString()),
-                 QString("Enter 12 digit Aadhaar number"));
-        QVERIFY(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->text().isEmpty());
-        QCOMPARE(widget<QLabel>(step, "lblPlaceOfIssueValue")->text(), QString("Select"));
+        QCOMPARE(field("tfOtherIdNumber")->placeholder().value_or(QString()), QString("Enter 12 digit Aadhaar number"));
+        QVERIFY(field("tfOtherIdNumber")->text().isEmpty());
+        QCOMPARE(label("lblPlaceOfIssueValue")->text(), QString("Select"));
         QCOMPARE(model.otherId, QString("1"));
         QCOMPARE(model.otherIdTitle, QString("Aadhaar Card"));
 
-        retype(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), QStringLiteral("12345678901"));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isHidden());
-        QTest::keyClick(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), Qt::Key_2);
-        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isVisible());
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnPlaceOfIssue"), 2));
+        retype(field("tfOtherIdNumber"), QStringLiteral("12345678901"));
+        QVERIFY(label("imgViewCheckPassportNo")->isHidden());
+        QTest::keyClick(field("tfOtherIdNumber"), Qt::Key_2);
+        QVERIFY(label("imgViewCheckPassportNo")->isVisible());
+        QVERIFY(pickRow(button("btnPlaceOfIssue"), 2));
         QCOMPARE(model.otherIdPlaceOfIssue, QString("Karnataka"));
         QCOMPARE(model.otherIdPlaceOfIssueId, QString("29"));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckPlaceOfIssue")->isVisible());
+        QVERIFY(label("imgViewCheckPlaceOfIssue")->isVisible());
 
         // Picking the same type again empties the number and the place.
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 1));
-        QVERIFY(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->text().isEmpty());
+        QVERIFY(pickRow(button("btnOtherId"), 1));
+        QVERIFY(field("tfOtherIdNumber")->text().isEmpty());
         QVERIFY(model.otherIdPlaceOfIssueId.isEmpty() && model.otherIdPlaceOfIssue.isEmpty());
-        QCOMPARE(widget<QLabel>(step, "lblPlaceOfIssueValue")->text(), QString("Select"));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isHidden() &&
-                widget<QLabel>(step, "imgViewCheckPlaceOfIssue")->isHidden());
+        QCOMPARE(label("lblPlaceOfIssueValue")->text(), QString("Select"));
+        QVERIFY(label("imgViewCheckPassportNo")->isHidden() && label("imgViewCheckPlaceOfIssue")->isHidden());
 
         // "Select" hides both rows and empties the document fields; nothing of them is checked then.
-        widget<RaisePlaceholder>(step, "tfOtherIdNumber")->setText(QStringLiteral("1234"));
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 0));
+        field("tfOtherIdNumber")->setText(QStringLiteral("1234"));
+        QVERIFY(pickRow(button("btnOtherId"), 0));
         QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
                 widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
-        QCOMPARE(widget<QLabel>(step, "lblOtherIdValue")->text(), QString("Select"));
+        QCOMPARE(label("lblOtherIdValue")->text(), QString("Select"));
         QVERIFY(model.otherId.isEmpty() && model.otherIdTitle.isEmpty() && model.otherIdValue.isEmpty());
         fillValidForm();
         QVERIFY(step->validateStep());
@@ -417,16 +419,15 @@ private slots:
         service->setFailure("get-document-list", list);
         showAlone();
         fillValidForm();
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 1));
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnPlaceOfIssue"), 1));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->placeholder().value_or(QString()),
-                 QString("Card number"));
-        retype(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), QStringLiteral(" 12 "));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isHidden());
+        QVERIFY(pickRow(button("btnOtherId"), 1));
+        QVERIFY(pickRow(button("btnPlaceOfIssue"), 1));
+        QCOMPARE(field("tfOtherIdNumber")->placeholder().value_or(QString()), QString("Card number"));
+        retype(field("tfOtherIdNumber"), QStringLiteral(" 12 "));
+        QVERIFY(label("imgViewCheckPassportNo")->isHidden());
         QVERIFY(!step->validateStep());
         QCOMPARE(lastBanner(), QString("Enter valid Ration Card"));
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), QStringLiteral("34"));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckPassportNo")->isVisible());
+        QTest::keyClicks(field("tfOtherIdNumber"), QStringLiteral("34"));
+        QVERIFY(label("imgViewCheckPassportNo")->isVisible());
         QVERIFY(step->validateStep());
         QCOMPARE(step->victimIdentificationWebserviceModel->otherIdValue, QString("12 34"));
     }
@@ -462,10 +463,10 @@ private slots:
         service->setFailure("get-document-list", list);
         showAlone();
         fillValidForm();
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 1));
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnPlaceOfIssue"), 1));
-        retype(widget<RaisePlaceholder>(step, "tfOtherIdNumber"), number);
-        QCOMPARE(widget<QLabel>(step, "imgViewCheckPassportNo")->isVisible(), passes);
+        QVERIFY(pickRow(button("btnOtherId"), 1));
+        QVERIFY(pickRow(button("btnPlaceOfIssue"), 1));
+        retype(field("tfOtherIdNumber"), number);
+        QCOMPARE(label("imgViewCheckPassportNo")->isVisible(), passes);
         BannerPresenter::clearHistory();
         QCOMPARE(step->validateStep(), passes);
         QCOMPARE(lastBanner(), passes ? QString("<none>") : QString("Enter valid Voter Card"));
@@ -515,12 +516,12 @@ private slots:
         fillValidForm();
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
         QCOMPARE(model.category, QString("Scheduled Tribe"));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckCategory")->isVisible());
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnCategory"), 0));
-        QCOMPARE(widget<QLabel>(step, "lblCategoryValue")->text(), QString("Select"));
+        QVERIFY(label("imgViewCheckCategory")->isVisible());
+        QVERIFY(pickRow(button("btnCategory"), 0));
+        QCOMPARE(label("lblCategoryValue")->text(), QString("Select"));
         QVERIFY(model.category.isEmpty() && model.categoryId.isEmpty());
-        QVERIFY(widget<QLabel>(step, "imgViewCheckCategory")->isHidden());
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnNationality"), 0));
+        QVERIFY(label("imgViewCheckCategory")->isHidden());
+        QVERIFY(pickRow(button("btnNationality"), 0));
         QVERIFY(model.nationality.isEmpty() && model.nationalityId.isEmpty());
         QVERIFY(!step->validateStep());
         QCOMPARE(lastBanner(), QString("Select category"));
@@ -530,15 +531,14 @@ private slots:
     {
         showAlone();
         fillValidForm();
-        widget<RaisePlaceholder>(step, "tfEmailId")->setText(QStringLiteral("a@b.co"));
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnOtherId"), 2));
-        widget<RaisePlaceholder>(step, "tfOtherIdNumber")->setText(QStringLiteral("ABCDE1234F"));
+        field("tfEmailId")->setText(QStringLiteral("a@b.co"));
+        QVERIFY(pickRow(button("btnOtherId"), 2));
+        field("tfOtherIdNumber")->setText(QStringLiteral("ABCDE1234F"));
         step->resetStep();
-        QVERIFY(widget<RaisePlaceholder>(step, "tfMobileNo")->text().isEmpty() &&
-                widget<RaisePlaceholder>(step, "tfEmailId")->text().isEmpty());
-        QVERIFY(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->text().isEmpty());
-        for (QLabel* label : {widget<QLabel>(step, "lblCategoryValue"), widget<QLabel>(step, "lblNationalityValue"),
-                              widget<QLabel>(step, "lblOtherIdValue"), widget<QLabel>(step, "lblPlaceOfIssueValue")})
+        QVERIFY(field("tfMobileNo")->text().isEmpty() && field("tfEmailId")->text().isEmpty());
+        QVERIFY(field("tfOtherIdNumber")->text().isEmpty());
+        for (QLabel* label : {label("lblCategoryValue"), label("lblNationalityValue"), label("lblOtherIdValue"),
+                              label("lblPlaceOfIssueValue")})
             QCOMPARE(label->text(), QString("Select"));
         QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
                 widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
@@ -583,19 +583,17 @@ private slots:
         QVERIFY(draft->accessibilityHint.isEmpty());
         QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isVisible() &&
                 widget<QWidget>(step, "viewPlaceOfIssue")->isVisible());
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->text(), QString("ABCDE1234F"));
+        QCOMPARE(field("tfOtherIdNumber")->text(), QString("ABCDE1234F"));
         QCOMPARE(widget<LocalizedLabel>(step, "lblOtherIdNumberStatic")->text(), QString("PAN Card"));
-        QCOMPARE(widget<QLabel>(step, "lblPlaceOfIssueValue")->text(), QString("Gujarat"));
-        for (QLabel* mark :
-             {widget<QLabel>(step, "imgViewCheckCategory"), widget<QLabel>(step, "imgViewCheckNationality"),
-              widget<QLabel>(step, "imgViewCheckPassportNo"), widget<QLabel>(step, "imgViewCheckPlaceOfIssue")})
+        QCOMPARE(label("lblPlaceOfIssueValue")->text(), QString("Gujarat"));
+        for (QLabel* mark : {label("imgViewCheckCategory"), label("imgViewCheckNationality"),
+                             label("imgViewCheckPassportNo"), label("imgViewCheckPlaceOfIssue")})
             QVERIFY2(mark->isVisible(), qPrintable(mark->objectName()));
         QTRY_VERIFY(listsApplied());
         // The list's title for the id replaces the model's own.
-        QCOMPARE(widget<QLabel>(step, "lblCategoryValue")->text(), QString("Scheduled Tribe"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfOtherIdNumber")->placeholder().value_or(QString()),
-                 QString("ABCDE1234F"));
-        widget<RaisePlaceholder>(step, "tfMobileNo")->setText(QStringLiteral("9876543210"));
+        QCOMPARE(label("lblCategoryValue")->text(), QString("Scheduled Tribe"));
+        QCOMPARE(field("tfOtherIdNumber")->placeholder().value_or(QString()), QString("ABCDE1234F"));
+        field("tfMobileNo")->setText(QStringLiteral("9876543210"));
         QVERIFY(step->validateStep());
         QCOMPARE(draft->otherIdPlaceOfIssue, QString("Gujarat"));
     }
@@ -615,30 +613,29 @@ private slots:
                 widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
         QVERIFY(draft->otherId.isEmpty() && draft->otherIdTitle.isEmpty() && draft->otherIdValue.isEmpty());
         QVERIFY(draft->otherIdPlaceOfIssueId.isEmpty() && draft->otherIdPlaceOfIssue.isEmpty());
-        QCOMPARE(widget<QLabel>(step, "lblOtherIdValue")->text(), QString("Select"));
+        QCOMPARE(label("lblOtherIdValue")->text(), QString("Select"));
     }
 
     void victimLodgingShowsTheProfileContact()
     {
         showInWizard(LodgingGrievanceFor::victim);
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfMobileNo")->text(), QString("9812345678"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfEmailId")->text(), QString("asha.rao@example.org"));
-        QVERIFY(isLocked(widget<RaisePlaceholder>(step, "tfMobileNo")) &&
-                isLocked(widget<RaisePlaceholder>(step, "tfEmailId")));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isVisible());
+        QCOMPARE(field("tfMobileNo")->text(), QString("9812345678"));
+        QCOMPARE(field("tfEmailId")->text(), QString("asha.rao@example.org"));
+        QVERIFY(isLocked(field("tfMobileNo")) && isLocked(field("tfEmailId")));
+        QVERIFY(label("imgViewCheckNearestMobileNo")->isVisible());
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
         QVERIFY(model.nearestMobileNo.isEmpty());
         fillValidForm();
-        widget<RaisePlaceholder>(step, "tfMobileNo")->setText(QStringLiteral("9812345678"));
+        field("tfMobileNo")->setText(QStringLiteral("9812345678"));
         QVERIFY(step->validateStep());
         QCOMPARE(model.nearestMobileNo, QString("9812345678"));
         QCOMPARE(model.email, QString("asha.rao@example.org"));
 
         // Reset keeps the contact and its mark.
         step->resetStep();
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfMobileNo")->text(), QString("9812345678"));
-        QVERIFY(widget<QLabel>(step, "imgViewCheckNearestMobileNo")->isVisible());
-        QVERIFY(widget<QLabel>(step, "imgViewCheckCategory")->isHidden());
+        QCOMPARE(field("tfMobileNo")->text(), QString("9812345678"));
+        QVERIFY(label("imgViewCheckNearestMobileNo")->isVisible());
+        QVERIFY(label("imgViewCheckCategory")->isHidden());
         QCOMPARE(model.nearestMobileNo, QString("9812345678"));
         QVERIFY(model.categoryId.isEmpty());
 
@@ -646,10 +643,8 @@ private slots:
         showTab(wizard, 0);
         lodgeAs(wizard, LodgingGrievanceFor::informer);
         showTab(wizard, 3);
-        QVERIFY(widget<RaisePlaceholder>(step, "tfMobileNo")->text().isEmpty() &&
-                widget<RaisePlaceholder>(step, "tfEmailId")->text().isEmpty());
-        QVERIFY(!isLocked(widget<RaisePlaceholder>(step, "tfMobileNo")) &&
-                !isLocked(widget<RaisePlaceholder>(step, "tfEmailId")));
+        QVERIFY(field("tfMobileNo")->text().isEmpty() && field("tfEmailId")->text().isEmpty());
+        QVERIFY(!isLocked(field("tfMobileNo")) && !isLocked(field("tfEmailId")));
         QVERIFY(model.nearestMobileNo.isEmpty() && model.email.isEmpty());
     }
 
@@ -660,8 +655,8 @@ private slots:
         showInWizard(LodgingGrievanceFor::victim, QStringLiteral("17"), {draft});
         QCOMPARE(draft->nearestMobileNo, QString("9000000001"));
         QCOMPARE(draft->email, QString("asha.rao@example.org"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfMobileNo")->text(), QString("9000000001"));
-        QVERIFY(isLocked(widget<RaisePlaceholder>(step, "tfMobileNo")));
+        QCOMPARE(field("tfMobileNo")->text(), QString("9000000001"));
+        QVERIFY(isLocked(field("tfMobileNo")));
         QTRY_VERIFY(listsApplied());
     }
 };
