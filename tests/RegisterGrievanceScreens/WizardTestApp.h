@@ -39,9 +39,6 @@ using namespace WizardTest;
 // launch sequence on a fresh window. The seams are the test's TestEnvironment's.
 class WizardTestApp {
 public:
-    // No user, no flags, no banners or alerts left over.
-    static void clearState() { ScreenTest::clearState(); }
-
     // A fresh address each time, so no test sees another's grievances.
     static QVariantMap completeProfile()
     {
@@ -68,7 +65,7 @@ public:
             AppStoryboard::registerGrievanceContainer);
         wizard->grievanceDetailsModel = std::move(record);
         container = wizard;
-        navigation()->push(wizard, false);
+        ScreenTest::navigation()->push(wizard, false);
         QTRY_VERIFY(wizard->isVisible());
         QTRY_VERIFY(lodging()->isVisible());
     }
@@ -81,8 +78,6 @@ public:
         app.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-
-    static NavigationController* navigation() { return ScreenTest::navigation(); }
 
     RegisterGrievanceViewController* lodging() const
     {
@@ -129,9 +124,6 @@ public:
                                 widget<QPushButton>(lodging(), "btnVictim"), widget<QPushButton>(lodging(), "btnNGO")};
         QTest::mouseClick(tiles[int(choice)], Qt::LeftButton);
     }
-
-    // The subtitle of the last banner, or "<none>".
-    static QString lastBanner() { return ScreenTest::lastBanner(); }
 
     std::unique_ptr<AppDelegate> app;
     QPointer<RegisterGrievanceContainerViewController> container;

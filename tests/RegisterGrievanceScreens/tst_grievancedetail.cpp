@@ -41,7 +41,7 @@ private:
     std::unique_ptr<WizardTestApp> shell;
     QString userId;
 
-    static NavigationController* nav() { return WizardTestApp::navigation(); }
+    static NavigationController* nav() { return ScreenTest::navigation(); }
     int detailRequests() const { return service->requestCount(QStringLiteral("get-complaint-details")); }
 
     void launch()
@@ -140,7 +140,7 @@ private slots:
         QFETCH_GLOBAL(int, profile);
         DeviceGlobals::setOverride(DeviceProfile(profile));
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         userId = WizardTestApp::signIn(*service);
         launch();
     }
@@ -340,7 +340,7 @@ private slots:
             service->setFailure(endpoint, answer);
         }
         auto* detail = openRow(list, 0);
-        QCOMPARE(WizardTestApp::lastBanner(), banner);
+        QCOMPARE(ScreenTest::lastBanner(), banner);
         QVERIFY(!widget<QWidget>(detail, "viewMain")->isVisible());
         QVERIFY(widget<QWidget>(detail, "viewNoData")->isVisible());
         QCOMPARE(widget<QLabel>(detail, "lblNoData")->text(), QString("No Record Found"));

@@ -56,7 +56,7 @@ private slots:
     void init()
     {
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
     }
     void cleanup() { wizard.reset(); }
 
@@ -205,13 +205,13 @@ private slots:
         BannerPresenter::clearHistory();
         wizard->tapNext();
         if (message.isEmpty()) {
-            QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
+            QCOMPARE(ScreenTest::lastBanner(), QString("<none>"));
             QCOMPARE(wizard->container->wizard.currentStep(), 2);
             QCOMPARE(wizard->container->wizard.grievance.informationDetailsModel.get(),
                      step()->informerDetailWebModel.get());
             return;
         }
-        QCOMPARE(WizardTestApp::lastBanner(), message);
+        QCOMPARE(ScreenTest::lastBanner(), message);
         QCOMPARE(focusName(), focus);
         QCOMPARE(wizard->container->wizard.currentStep(), 1);
     }
@@ -401,7 +401,7 @@ private slots:
         type(widget<RaisePlaceholder>(step(), "tfNGOPanNo"), "ABCDE1234F");
         type(widget<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog");
         wizard->tapNext();
-        QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
+        QCOMPARE(ScreenTest::lastBanner(), QString("<none>"));
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
         QCOMPARE(wizard->container->wizard.grievance.informationDetailsModel->mobileNo, QString("9876543210"));
     }
@@ -422,7 +422,7 @@ private slots:
             type(widget<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog");
         }
         wizard->tapNext();
-        QCOMPARE(WizardTestApp::lastBanner(), QString("Please Enter valid Mobile Number"));
+        QCOMPARE(ScreenTest::lastBanner(), QString("Please Enter valid Mobile Number"));
         QCOMPARE(focusName(), QString("tfMobile"));
         // The refused number can be changed, so the step can be passed.
         QVERIFY(!widget<RaisePlaceholder>(step(), "tfMobile")->isReadOnly());
@@ -431,7 +431,7 @@ private slots:
         QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9876501234"));
         BannerPresenter::clearHistory();
         wizard->tapNext();
-        QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
+        QCOMPARE(ScreenTest::lastBanner(), QString("<none>"));
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
         QCOMPARE(wizard->container->wizard.grievance.informationDetailsModel->mobileNo, QString("9876501234"));
     }

@@ -41,7 +41,7 @@ private:
         typeAddress(address);
         QTest::mouseClick(widget<QPushButton>(step(), "btnSendOTP"), Qt::LeftButton);
         QTRY_VERIFY(wizard->idle());
-        QTRY_VERIFY2(widget<QWidget>(step(), "viewOTP")->isVisible(), qPrintable(WizardTestApp::lastBanner()));
+        QTRY_VERIFY2(widget<QWidget>(step(), "viewOTP")->isVisible(), qPrintable(ScreenTest::lastBanner()));
     }
 
     // The choices the tiles show: which tile of each row has its tick.
@@ -70,7 +70,7 @@ private slots:
     void init()
     {
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         loginPosts = 0;
     }
     void cleanup() { wizard.reset(); }
@@ -206,7 +206,7 @@ private slots:
             QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
             QCOMPARE(service->requestCount("verify-otp"), 0);
         }
-        QCOMPARE(WizardTestApp::lastBanner(), message);
+        QCOMPARE(ScreenTest::lastBanner(), message);
         QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(), focus);
         QCOMPARE(wizard->container->wizard.currentStep(), 0);
     }
@@ -320,7 +320,7 @@ private slots:
         QTest::mouseClick(endpoint == "verify-otp" ? widget<QPushButton>(step(), "btnVerify")
                                                    : widget<QPushButton>(step(), "btnSendOTP"),
                           Qt::LeftButton);
-        QTRY_COMPARE(WizardTestApp::lastBanner(), banner);
+        QTRY_COMPARE(ScreenTest::lastBanner(), banner);
         QTRY_VERIFY(wizard->idle());
         QCOMPARE(wizard->container->wizard.currentStep(), 0);
         QCOMPARE(widget<QWidget>(step(), "viewOTP")->isVisible(), otpRowShown);
@@ -383,7 +383,7 @@ private slots:
             typeAddress(address);
         BannerPresenter::clearHistory();
         wizard->tapNext();
-        QCOMPARE(WizardTestApp::lastBanner(), message);
+        QCOMPARE(ScreenTest::lastBanner(), message);
         QCOMPARE(wizard->container->wizard.currentStep(), 0);
         // Nothing unverified is stored as the lodging contact.
         QVERIFY(!wizard->container->wizard.grievance.grienvanceRegistrationModel);

@@ -71,7 +71,7 @@ private slots:
     void init()
     {
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         userId = WizardTestApp::signIn(*service);
     }
     void cleanup()

@@ -179,7 +179,7 @@ private slots:
         // A case that failed half-way may have left its copies; each case starts clean.
         QDir(AttachmentFolder::rootPath()).removeRecursively();
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         userId = WizardTestApp::signIn(*service);
         sources = std::make_unique<DocumentTestSources>();
         wizard = std::make_unique<WizardTestApp>();

@@ -75,13 +75,13 @@ private slots:
         NotificationCenter::defaultCenter().addObserver(
             &observer, QStringLiteral("refreshTrackGrievanceList"), [this](const QVariantMap&) {
                 ++refreshPosts;
-                wizardOnTopAtRefresh = WizardTestApp::navigation()->topViewController() == container();
+                wizardOnTopAtRefresh = ScreenTest::navigation()->topViewController() == container();
             });
     }
     void init()
     {
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         userId = WizardTestApp::signIn(*service);
         refreshPosts = 0;
         wizardOnTopAtRefresh = false;
@@ -308,7 +308,7 @@ private slots:
         BannerPresenter::clearHistory();
         wizard->tapDraft();
         // The victim step, not on screen, shows its banner; no alert, no request, no move.
-        QVERIFY(WizardTestApp::lastBanner() != QString("<none>"));
+        QVERIFY(ScreenTest::lastBanner() != QString("<none>"));
         QVERIFY(AlertPresenter::presentedAlerts().isEmpty());
         QCOMPARE(container()->wizard.currentStep(), 3);
         QVERIFY(!container()->wizard.grievance.victimDetailsModel);
@@ -343,7 +343,7 @@ private slots:
             service->fail("grivience-registration", devservice::FailureKind::ResultFlagFalse, 200, banner);
         AlertPresenter::setNextAnswer("Ok");
         wizard->tapDraft();
-        QTRY_COMPARE(WizardTestApp::lastBanner(), banner);
+        QTRY_COMPARE(ScreenTest::lastBanner(), banner);
         QTRY_VERIFY(wizard->idle());
         QCOMPARE(refreshPosts, 0);
         QCOMPARE(container()->wizard.currentStep(), 1);
@@ -363,7 +363,7 @@ private slots:
         // Nothing is sent: the victim step, the first that fails, comes back with its banner.
         QTRY_COMPARE(container()->wizard.currentStep(), 2);
         QVERIFY(wizard->step(2)->isVisible());
-        QVERIFY(WizardTestApp::lastBanner() != QString("<none>"));
+        QVERIFY(ScreenTest::lastBanner() != QString("<none>"));
         QCOMPARE(widget<LocalizedButton>(container(), "btnNextOrSubmit")->text(), QString("Next"));
         QCOMPARE(service->requestCount("grivience-registration"), 0);
         QVERIFY(stored().empty());
@@ -397,7 +397,7 @@ private slots:
         if (popped)
             QTRY_VERIFY(!container());
         else
-            QCOMPARE(WizardTestApp::navigation()->topViewController(), container());
+            QCOMPARE(ScreenTest::navigation()->topViewController(), container());
     }
 };
 

@@ -64,7 +64,7 @@ private slots:
     void init()
     {
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         WizardTestApp::signIn(*service);
     }
     void cleanup()

@@ -33,7 +33,7 @@ private slots:
     void init()
     {
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         WizardTestApp::signIn(*service, {{"first_name", "Asha"},
                                          {"middle_name", "Kumari"},
                                          {"last_name", "Patil"},
