@@ -14,15 +14,16 @@
 // the screen's members.
 namespace WizardTest {
 
-// The widget of that name under `root`. A name that is missing (or of another type) ends
-// the test program with the name, the type and the screen searched.
+// The one widget of that type and name under `root`. A name that is missing or doubled ends
+// the test program with the name, the type and the screen searched: a renamed widget fails
+// loudly rather than letting a test drive whichever match came first.
 template <class T = QWidget> T* widget(const QObject* root, const char* name)
 {
-    T* found = root ? root->findChild<T*>(QString::fromLatin1(name)) : nullptr;
-    if (!found)
-        qFatal("No %s named \"%s\" under %s", T::staticMetaObject.className(), name,
-               root ? root->metaObject()->className() : "a null screen");
-    return found;
+    const QList<T*> found = root ? root->findChildren<T*>(QString::fromLatin1(name)) : QList<T*>();
+    if (found.size() != 1)
+        qFatal("%lld %s named \"%s\" under %s, one expected", static_cast<long long>(found.size()),
+               T::staticMetaObject.className(), name, root ? root->metaObject()->className() : "a null screen");
+    return found.constFirst();
 }
 
 // The widget of that name under `root`, or null while there is none.
