@@ -96,11 +96,10 @@ public slots:
     void btnNextOrSubmitClickHandler();
 
 private:
-    // The step screens, one per tab. Owned by the container for its whole life; a step that is not shown is only
-    // hidden.
+    // The step screens, one per tab, owned for the container's whole life; one not shown is only hidden.
     QList<ViewController*> tabControllers;
 
-    // Outlets, private; named as the widgets' object names.
+    // Outlets, named as the widgets' object names.
     QWidget* viewMain = nullptr;
     QWidget* viewDummyForColor = nullptr;
     QWidget* viewContainer = nullptr;

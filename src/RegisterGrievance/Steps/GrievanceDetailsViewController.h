@@ -119,7 +119,7 @@ public:
                                             const QString& replacementString) override;
 
 private:
-    // Outlets, private; named as the widgets' object names, but for the picker rows' parts: those
+    // Outlets, named as the widgets' object names, but for the picker rows' parts: those
     // are named after their row ("btnFIRDate", "lblFIRDateValue"; the police station's value label
     // keeps its own name).
     QWidget* viewMain = nullptr;

@@ -84,7 +84,7 @@ public:
     void grievanceDetailsReceived(const ComplaintDetailsResult& result);
 
 private:
-    // Outlets, private; named as the widgets' object names. A value label's row is its parent.
+    // Outlets, named as the widgets' object names. A value label's row is its parent.
     QWidget* viewMain = nullptr; // the content: hidden while a fetch runs
     QScrollArea* scrlView = nullptr;
     LocalizedLabel* lblTitle = nullptr;

@@ -65,7 +65,7 @@ public:
                                             const QString& replacementString) override;
 
 private:
-    // Outlets, private; named as the widgets' object names.
+    // Outlets, named as the widgets' object names.
     QWidget* viewMain = nullptr;
     QWidget* viewContentScrollView = nullptr;
     QScrollArea* scrlView = nullptr;

@@ -82,7 +82,7 @@ public slots:
     void btnVerifyOTPTapped();
 
 private:
-    // Outlets, private; named as the widgets' object names.
+    // Outlets, named as the widgets' object names.
     QWidget* viewMain = nullptr;
     // The scrolling content that holds the card.
     QWidget* viewScrollViewMain = nullptr;

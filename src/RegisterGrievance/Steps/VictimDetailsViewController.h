@@ -76,7 +76,7 @@ public slots:
     void btnClickedGender();
 
 private:
-    // Outlets, private; named as the widgets' object names.
+    // Outlets, named as the widgets' object names.
     QWidget* viewMain = nullptr;
     QScrollArea* scrlView = nullptr;
     QWidget* viewContentScrollView = nullptr;

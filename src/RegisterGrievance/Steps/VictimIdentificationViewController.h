@@ -110,7 +110,7 @@ public slots:
     void btnPlaceOfIssueClicked();
 
 private:
-    // Outlets, private; named as the widgets' object names.
+    // Outlets, named as the widgets' object names.
     QWidget* viewMain = nullptr;
     QScrollArea* scrlView = nullptr;
     QWidget* viewContentScrollView = nullptr;

@@ -82,7 +82,7 @@ public slots:
     void btnPincodeClicked();
 
 private:
-    // Outlets, private; named as the widgets' object names.
+    // Outlets, named as the widgets' object names.
     QWidget* viewMain = nullptr;
     QScrollArea* scrlView = nullptr;
     QWidget* viewContentScrollView = nullptr;
