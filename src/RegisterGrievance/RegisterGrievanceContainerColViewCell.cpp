@@ -72,6 +72,12 @@ void RegisterGrievanceContainerColViewCell::roundDiscs()
         disc->setCornerRadius(disc->height() / 2.0, 0, Qt::transparent);
 }
 
+void RegisterGrievanceContainerColViewCell::setPlaceInStrip(bool isFirst, bool isLast)
+{
+    viewSeparatorLeft->setHidden(isFirst);
+    viewSeparatorRight->setHidden(isLast);
+}
+
 void RegisterGrievanceContainerColViewCell::configure(const QString& title, bool isSelected, bool isCompleted)
 {
     lblTitle->setText(title);

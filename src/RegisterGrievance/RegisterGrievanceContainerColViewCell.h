@@ -14,17 +14,17 @@ class RegisterGrievanceContainerColViewCell : public QWidget {
 public:
     explicit RegisterGrievanceContainerColViewCell(QWidget* parent = nullptr);
 
-    // The strip hides the lines at its two ends.
-    QWidget* viewSeparatorLeft = nullptr;
-    QWidget* viewSeparatorRight = nullptr;
-
     virtual void setupColors();
     virtual void configure(const QString& title, bool isSelected, bool isCompleted);
+    // The first mark has no line to its left, the last none to its right.
+    void setPlaceInStrip(bool isFirst, bool isLast);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* viewSeparatorLeft = nullptr;
+    QWidget* viewSeparatorRight = nullptr;
     GradientView* viewCornerWhite = nullptr;
     GradientView* viewCornerLightBlue = nullptr;
     QList<QWidget*> viewSeparators;

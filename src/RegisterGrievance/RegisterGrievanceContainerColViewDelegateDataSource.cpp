@@ -43,8 +43,7 @@ QWidget* RegisterGrievanceContainerColViewDelegateDataSource::cellForItem(Collec
     const int item = indexPath.item();
     const RegisterGrievanceContainerTabModel model = arrSource.value(item);
     cell->configure(model.title, model.isSelected, model.isCompleted);
-    cell->viewSeparatorRight->setHidden(item == int(arrSource.size()) - 1);
-    cell->viewSeparatorLeft->setHidden(item == 0);
+    cell->setPlaceInStrip(item == 0, item == int(arrSource.size()) - 1);
     return cell;
 }
 

@@ -101,6 +101,13 @@ private slots:
         for (int item = 0; item < 7; ++item)
             QCOMPARE(shownMark(item), std::pair(QString::number(item + 1), item == 0));
         QCOMPARE(stripMarks(), QString("x------"));
+        // The line runs between the marks only.
+        auto* strip = widget<CollectionView>(container(), "colView");
+        for (int item = 0; item < 7; ++item) {
+            QWidget* cell = strip->cellForItem(item);
+            QCOMPARE(widget<QWidget>(cell, "viewSeparatorLeft")->isVisibleTo(cell), item != 0);
+            QCOMPARE(widget<QWidget>(cell, "viewSeparatorRight")->isVisibleTo(cell), item != 6);
+        }
         QCOMPARE(widget<LocalizedButton>(container(), "btnNextOrSubmit")->text(), QString("Next"));
         QVERIFY(!wizard->isDraftShown());
         QVERIFY(wizard->isResetShown());
