@@ -311,8 +311,7 @@ private slots:
         if (steps.contains("noFIR"))
             widget<QPushButton>(details, "btnRegisteredFIR_No")->click();
         if (steps.contains("away")) {
-            details->btnPlaceOfOffenceVictimAddressClicked(
-                widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No"));
+            widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
             QTRY_VERIFY(details->apiCallingCount == 0);
         }
         if (steps.contains("state")) {
@@ -406,10 +405,10 @@ private slots:
         // Either way the failed list loads again when its picker opens.
         service->clearFailures();
         const int before = service->requestCount("get-states");
-        details->btnRegisteredFIRClicked(details->registeredFIR.btnNo);
-        details->btnPlaceOfOffenceVictimAddressClicked(details->placeOfOffenceVictimAddress.btnNo);
+        widget<QPushButton>(details, "btnRegisteredFIR_No")->click();
+        widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
         if (endpoint != "get-natureof-grivience") {
-            details->btnPlaceOfOffenceStateClicked(details->btnPlaceOfOffenceState);
+            widget<QPushButton>(details, "btnPlaceOfOffenceState")->click();
             QTRY_VERIFY(details->apiCallingCount == 0);
             QCOMPARE(service->requestCount("get-states"), before + 1);
             QCOMPARE(details->placeOfOffenceState.size(), 4);
@@ -420,8 +419,7 @@ private slots:
     {
         showDetails();
         widget<QPushButton>(details, "btnRegisteredFIR_No")->click();
-        details->btnPlaceOfOffenceVictimAddressClicked(
-            widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No"));
+        widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
         QVERIFY(pickRow(widget<QPushButton>(details, "btnPlaceOfOffenceState"), 1));
         QTRY_VERIFY(details->apiCallingCount == 0);
         devservice::Failure slow;
