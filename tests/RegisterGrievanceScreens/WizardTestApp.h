@@ -33,6 +33,7 @@
 #include <memory>
 #include <optional>
 
+using ScreenTest::child;
 using namespace WizardTest;
 
 // The app as it starts, with the registration wizard pushed on the navigation stack: the real
@@ -91,21 +92,21 @@ public:
     {
         const auto& indicator = CustomActivityIndicator::shared();
         return container && !indicator.isUserInteractionBlocked(container) &&
-               !indicator.isUserInteractionBlocked(widget<RaisePlaceholder>(lodging(), "tfMobileNo")) &&
+               !indicator.isUserInteractionBlocked(child<RaisePlaceholder>(lodging(), "tfMobileNo")) &&
                UserInteraction::isEnabled(container);
     }
 
-    void tapNext() const { QTest::mouseClick(widget<LocalizedButton>(container, "btnNextOrSubmit"), Qt::LeftButton); }
-    void tapDraft() const { QTest::mouseClick(widget<LocalizedButton>(container, "btnSaveAsDraft"), Qt::LeftButton); }
-    void tapBack() const { widget<QToolButton>(container->viewHeader, "btnBack")->click(); }
-    void tapReset() const { widget<QToolButton>(container->viewHeader, "btnReset")->click(); }
+    void tapNext() const { QTest::mouseClick(child<LocalizedButton>(container, "btnNextOrSubmit"), Qt::LeftButton); }
+    void tapDraft() const { QTest::mouseClick(child<LocalizedButton>(container, "btnSaveAsDraft"), Qt::LeftButton); }
+    void tapBack() const { child<QToolButton>(container->viewHeader, "btnBack")->click(); }
+    void tapReset() const { child<QToolButton>(container->viewHeader, "btnReset")->click(); }
     bool isResetShown() const
     {
-        return widget<QToolButton>(container->viewHeader, "btnReset")->isVisibleTo(container->viewHeader);
+        return child<QToolButton>(container->viewHeader, "btnReset")->isVisibleTo(container->viewHeader);
     }
     bool isDraftShown() const
     {
-        return widget<LocalizedButton>(container, "btnSaveAsDraft")->parentWidget()->isVisibleTo(container);
+        return child<LocalizedButton>(container, "btnSaveAsDraft")->parentWidget()->isVisibleTo(container);
     }
 
     // Jumps to a tab as the preview's edit buttons do, and waits for the step's lists.
@@ -120,8 +121,8 @@ public:
     // Step 1's tile of the lodging row for that choice.
     void chooseLodging(LodgingGrievanceFor choice) const
     {
-        QPushButton* tiles[] = {widget<QPushButton>(lodging(), "btnInformer"),
-                                widget<QPushButton>(lodging(), "btnVictim"), widget<QPushButton>(lodging(), "btnNGO")};
+        QPushButton* tiles[] = {child<QPushButton>(lodging(), "btnInformer"),
+                                child<QPushButton>(lodging(), "btnVictim"), child<QPushButton>(lodging(), "btnNGO")};
         QTest::mouseClick(tiles[int(choice)], Qt::LeftButton);
     }
 

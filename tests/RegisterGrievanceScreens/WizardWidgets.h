@@ -2,6 +2,7 @@
 
 #include "Platform/ViewController.h"
 #include "RegisterGrievance/RegisterGrievanceContainerViewController.h"
+#include "support/ChildLookup.h"
 
 #include <QList>
 #include <QObject>
@@ -10,21 +11,9 @@
 
 #include <initializer_list>
 
-// The wizard's widgets as a test finds them: by object name under a screen, never through
-// the screen's members.
+// What the wizard's tests find beyond one widget by name (ScreenTest::child): several widgets
+// at once, a widget that may be gone, and the step screen of a tab.
 namespace WizardTest {
-
-// The one widget of that type and name under `root`. A name that is missing or doubled ends
-// the test program with the name, the type and the screen searched: a renamed widget fails
-// loudly rather than letting a test drive whichever match came first.
-template <class T = QWidget> T* widget(const QObject* root, const char* name)
-{
-    const QList<T*> found = root ? root->findChildren<T*>(QString::fromLatin1(name)) : QList<T*>();
-    if (found.size() != 1)
-        qFatal("%lld %s named \"%s\" under %s, one expected", static_cast<long long>(found.size()),
-               T::staticMetaObject.className(), name, root ? root->metaObject()->className() : "a null screen");
-    return found.constFirst();
-}
 
 // The widget of that name under `root`, or null while there is none.
 template <class T = QWidget> T* widgetIfAny(const QObject* root, const char* name)
@@ -37,7 +26,7 @@ template <class T = QWidget> QList<T*> widgets(const QObject* root, std::initial
 {
     QList<T*> found;
     for (const char* name : names)
-        found << widget<T>(root, name);
+        found << ScreenTest::child<T>(root, name);
     return found;
 }
 
@@ -47,9 +36,9 @@ template <class T = QWidget>
 QList<T*> widgetsNamed(const QObject* root, const QString& prefix, const QString& suffix = QString())
 {
     QList<T*> found;
-    for (T* child : root->findChildren<T*>()) {
-        if (child->objectName().startsWith(prefix) && child->objectName().endsWith(suffix))
-            found << child;
+    for (T* candidate : root->findChildren<T*>()) {
+        if (candidate->objectName().startsWith(prefix) && candidate->objectName().endsWith(suffix))
+            found << candidate;
     }
     return found;
 }

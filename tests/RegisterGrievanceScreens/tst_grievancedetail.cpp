@@ -84,7 +84,7 @@ private:
     // Taps the list's row and waits for the detail screen's fetch to end.
     GrievancePreviewViewController* openRow(TrackGrievanceListViewController* list, int row)
     {
-        auto* table = ScreenTest::child<QListView>(list, "tblViewGrievance");
+        auto* table = child<QListView>(list, "tblViewGrievance");
         const QRect rect = table->visualRect(table->model()->index(row, 0));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, rect.center());
         settle();
@@ -156,23 +156,23 @@ private slots:
     {
         store(*service, userId, true, fullRecord(), {{"fir-copy.pdf", pdfBytes()}, {"site.png", pngBytes()}});
         auto* detail = openRow(openList(), 0);
-        QCOMPARE(widget<QLabel>(detail->viewHeader, "lblHeaderTitle")->text(), QString("Track Grievance Detail"));
+        QCOMPARE(child<QLabel>(detail->viewHeader, "lblHeaderTitle")->text(), QString("Track Grievance Detail"));
         QCOMPARE(detailRequests(), 1);
-        QVERIFY(widget<QWidget>(detail, "viewMain")->isVisible());
+        QVERIFY(child<QWidget>(detail, "viewMain")->isVisible());
         QVERIFY(!widgetIfAny<QWidget>(detail, "viewNoData"));
         // Only the first section starts open; no section can be edited from here.
         QVERIFY(detail->section(100).details->isVisible());
         QVERIFY(!detail->section(105).details->isVisible());
         for (int tag = 100; tag <= 105; ++tag)
             QVERIFY(!detail->section(tag).edit->isVisibleTo(detail));
-        QVERIFY(!widget<QWidget>(detail, "viewEditScrollview")->isVisible());
-        QCOMPARE(widget<QWidget>(detail, "viewEditScrollview")->maximumHeight(), 0);
+        QVERIFY(!child<QWidget>(detail, "viewEditScrollview")->isVisible());
+        QCOMPARE(child<QWidget>(detail, "viewEditScrollview")->maximumHeight(), 0);
 
         QCOMPARE(text(detail, "lblComplaintRelatedTo"), QString("FIR"));
         QCOMPARE(text(detail, "lblLodgeComplaintAs"), QString("Informer"));
         QCOMPARE(text(detail, "lblEmailMobileNo"), QString("9876543210"));
         QCOMPARE(text(detail, "lblInformerDetailsFirstName"), QString("Asha Patil"));
-        QCOMPARE(widget<LocalizedLabel>(detail, "lblInformerDetailsFirstNameStatic")->text(), QString("Name"));
+        QCOMPARE(child<LocalizedLabel>(detail, "lblInformerDetailsFirstNameStatic")->text(), QString("Name"));
         QCOMPARE(text(detail, "lblVictimDetailsFirstName"), QString("Sunita Devi"));
         QCOMPARE(text(detail, "lblVictimDetailsOtherId"), QString("Aadhaar Card"));
         QCOMPARE(text(detail, "lblVictimDetailsIDProof"), QString("123412341234"));
@@ -195,9 +195,9 @@ private slots:
         QVERIFY(!rows.at(1)->findChild<QWidget*>("viewSeparator")->isVisibleTo(rows.at(1)));
         QVERIFY(rows.at(0)->property("accessibilityHint").toString().startsWith(service->rootUrl() + "uploads/"));
         picture(QStringLiteral("submitted"));
-        widget<QScrollArea>(detail, "scrlView")
+        child<QScrollArea>(detail, "scrlView")
             ->verticalScrollBar()
-            ->setValue(widget<QScrollArea>(detail, "scrlView")->verticalScrollBar()->maximum());
+            ->setValue(child<QScrollArea>(detail, "scrlView")->verticalScrollBar()->maximum());
         picture(QStringLiteral("submitted_end"));
     }
 
@@ -217,7 +217,7 @@ private slots:
         const Stored stored = store(*service, userId, true, fullRecord(), {{"fir-copy.pdf", pdf}, {"site.png", png}});
         auto* detail = openRow(openList(), 0);
         auto* viewer = openDocument(detail, row);
-        QCOMPARE(widget<QLabel>(viewer->viewHeader, "lblHeaderTitle")->text(), QString("Document"));
+        QCOMPARE(child<QLabel>(viewer->viewHeader, "lblHeaderTitle")->text(), QString("Document"));
         QCOMPARE(int(viewer->shown()), shown);
         QVERIFY(idle(viewer));
         QCOMPARE(viewer->documentBytes(), row == 0 ? pdf : png);
@@ -229,22 +229,22 @@ private slots:
         QVERIFY(fetched);
         QCOMPARE(QString::fromStdString(fetched->bearerToken), QString());
         if (row == 1) {
-            QVERIFY(widget<ImageView>(viewer, "imageView")->isVisible());
-            QCOMPARE(widget<ImageView>(viewer, "imageView")->image(), QImage::fromData(png));
+            QVERIFY(child<ImageView>(viewer, "imageView")->isVisible());
+            QCOMPARE(child<ImageView>(viewer, "imageView")->image(), QImage::fromData(png));
         } else {
 #ifdef GRIEVANCE_HAVE_PDF
-            QVERIFY(widget<QPdfView>(viewer, "pdfView")->isVisible());
-            QTRY_COMPARE(widget<QPdfView>(viewer, "pdfView")->document()->pageCount(), 1);
+            QVERIFY(child<QPdfView>(viewer, "pdfView")->isVisible());
+            QTRY_COMPARE(child<QPdfView>(viewer, "pdfView")->document()->pageCount(), 1);
 #endif
         }
         picture(row == 0 ? QStringLiteral("viewer_pdf") : QStringLiteral("viewer_png"));
 
         // Back from the viewer: the record stays, nothing is fetched again.
-        widget<QToolButton>(viewer->viewHeader, "btnBack")->click();
+        child<QToolButton>(viewer->viewHeader, "btnBack")->click();
         settle();
         QCOMPARE(nav()->topViewController(), detail);
         QCOMPARE(detailRequests(), 1);
-        QVERIFY(widget<QWidget>(detail, "viewMain")->isVisible());
+        QVERIFY(child<QWidget>(detail, "viewMain")->isVisible());
     }
 
     void draftReopenedEditedAndSaved()
@@ -254,14 +254,14 @@ private slots:
         auto* list = openList();
         QCOMPARE(victimNames(list), QStringList{"Sunita Devi"});
         auto* detail = openRow(list, 0);
-        QVERIFY(widget<QWidget>(detail, "viewEditScrollview")->isVisible());
-        QVERIFY(widget<QPushButton>(detail, "btnEditSaveAsDraft")->isVisible());
-        QCOMPARE(widget<QWidget>(detail, "viewEditScrollview")->maximumHeight(), 50);
-        QCOMPARE(widget<QWidget>(detail, "viewEditScrollview")->height(), 50);
-        QCOMPARE(widget<QPushButton>(detail, "btnEditSaveAsDraft")->text(), QString("Edit Grievance"));
+        QVERIFY(child<QWidget>(detail, "viewEditScrollview")->isVisible());
+        QVERIFY(child<QPushButton>(detail, "btnEditSaveAsDraft")->isVisible());
+        QCOMPARE(child<QWidget>(detail, "viewEditScrollview")->maximumHeight(), 50);
+        QCOMPARE(child<QWidget>(detail, "viewEditScrollview")->height(), 50);
+        QCOMPARE(child<QPushButton>(detail, "btnEditSaveAsDraft")->text(), QString("Edit Grievance"));
         picture(QStringLiteral("draft"));
 
-        QTest::mouseClick(widget<QPushButton>(detail, "btnEditSaveAsDraft"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(detail, "btnEditSaveAsDraft"), Qt::LeftButton);
         settle();
         auto* wizard = qobject_cast<RegisterGrievanceContainerViewController*>(nav()->topViewController());
         QVERIFY(wizard);
@@ -275,10 +275,10 @@ private slots:
         shell->jumpTo(2);
         auto* victim = qobject_cast<VictimDetailsViewController*>(shell->step(2));
         QVERIFY(victim && victim->isVisible());
-        QCOMPARE(widget<RaisePlaceholder>(victim, "tfFirstName")->text(), QString("Sunita"));
-        widget<RaisePlaceholder>(victim, "tfFirstName")->selectAll();
-        widget<RaisePlaceholder>(victim, "tfFirstName")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfFirstName"), QStringLiteral("Sunitha"));
+        QCOMPARE(child<RaisePlaceholder>(victim, "tfFirstName")->text(), QString("Sunita"));
+        child<RaisePlaceholder>(victim, "tfFirstName")->selectAll();
+        child<RaisePlaceholder>(victim, "tfFirstName")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(victim, "tfFirstName"), QStringLiteral("Sunitha"));
         AlertPresenter::setNextAnswer("Ok");
         shell->tapDraft();
         QTRY_VERIFY_WITH_TIMEOUT(AlertPresenter::currentAlert() &&
@@ -293,8 +293,8 @@ private slots:
         QTRY_COMPARE(detailRequests(), 2);
         QTRY_VERIFY(idle(detail));
         QCOMPARE(text(detail, "lblVictimDetailsFirstName"), QString("Sunitha Devi"));
-        QVERIFY(widget<QWidget>(detail, "viewEditScrollview")->isVisible());
-        widget<QToolButton>(detail->viewHeader, "btnBack")->click();
+        QVERIFY(child<QWidget>(detail, "viewEditScrollview")->isVisible());
+        child<QToolButton>(detail->viewHeader, "btnBack")->click();
         settle();
         QCOMPARE(nav()->topViewController(), list);
         QTRY_COMPARE(victimNames(list), QStringList{"Sunitha Devi"});
@@ -341,9 +341,9 @@ private slots:
         }
         auto* detail = openRow(list, 0);
         QCOMPARE(ScreenTest::lastBanner(), banner);
-        QVERIFY(!widget<QWidget>(detail, "viewMain")->isVisible());
-        QVERIFY(widget<QWidget>(detail, "viewNoData")->isVisible());
-        QCOMPARE(widget<QLabel>(detail, "lblNoData")->text(), QString("No Record Found"));
+        QVERIFY(!child<QWidget>(detail, "viewMain")->isVisible());
+        QVERIFY(child<QWidget>(detail, "viewNoData")->isVisible());
+        QCOMPARE(child<QLabel>(detail, "lblNoData")->text(), QString("No Record Found"));
         // An empty record offers no edit-all that would start a new grievance.
         QVERIFY(!detail->grievanceDetailsModel);
         if (failure == "empty")
@@ -357,7 +357,7 @@ private slots:
         nav()->pop(false);
         settle();
         QTRY_VERIFY(idle(detail));
-        QTRY_VERIFY(widget<QWidget>(detail, "viewMain")->isVisible());
+        QTRY_VERIFY(child<QWidget>(detail, "viewMain")->isVisible());
         QVERIFY(!widgetIfAny<QWidget>(detail, "viewNoData"));
         QCOMPARE(text(detail, "lblVictimDetailsFirstName"), QString("Sunita Devi"));
     }
@@ -373,7 +373,7 @@ private slots:
         const Stored b = store(*service, userId, true, second);
         auto* list = openList();
         service->setFailure("get-complaint-details", Failure{FailureKind::Delay, 500, {}, {}, 800, 1});
-        auto* table = ScreenTest::child<QListView>(list, "tblViewGrievance");
+        auto* table = child<QListView>(list, "tblViewGrievance");
         // Row 1 is the older grievance, a.
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           table->visualRect(table->model()->index(1, 0)).center());
@@ -417,7 +417,7 @@ private slots:
         QVERIFY(!viewer->isLoading());
         QVERIFY(!viewer->webView());
         QVERIFY(viewer->address().isEmpty());
-        QCOMPARE(widget<QLabel>(viewer, "lblMessage")->isVisible(),
+        QCOMPARE(child<QLabel>(viewer, "lblMessage")->isVisible(),
                  shown != int(ShowDocumentViewController::Shown::nothing));
         QCOMPARE(lines.isEmpty(), address.isEmpty());
         // Nothing was fetched for the document.

@@ -94,13 +94,13 @@ private slots:
         QFETCH(QString, firstName);
         openStep(LodgingGrievanceFor(lodgedAs), {{"middle_name", middleName}});
         const bool ngo = LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo;
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblInformationDetail")->text(), title);
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblFirstNameStatic")->text(), nameCaption);
-        QCOMPARE(rowShown(widget<RaisePlaceholder>(step(), "tfNGOID")), ngo);
-        QCOMPARE(rowShown(widget<RaisePlaceholder>(step(), "tfNGOPanNo")), ngo);
+        QCOMPARE(child<LocalizedLabel>(step(), "lblInformationDetail")->text(), title);
+        QCOMPARE(child<LocalizedLabel>(step(), "lblFirstNameStatic")->text(), nameCaption);
+        QCOMPARE(rowShown(child<RaisePlaceholder>(step(), "tfNGOID")), ngo);
+        QCOMPARE(rowShown(child<RaisePlaceholder>(step(), "tfNGOPanNo")), ngo);
         for (RaisePlaceholder* field :
-             {widget<RaisePlaceholder>(step(), "tfMiddleName"), widget<RaisePlaceholder>(step(), "tfLastName"),
-              widget<RaisePlaceholder>(step(), "tfLandLine")})
+             {child<RaisePlaceholder>(step(), "tfMiddleName"), child<RaisePlaceholder>(step(), "tfLastName"),
+              child<RaisePlaceholder>(step(), "tfLandLine")})
             QCOMPARE(rowShown(field), !ngo);
         QStringList open;
         for (RaisePlaceholder* field : step()->findChildren<RaisePlaceholder*>()) {
@@ -108,13 +108,13 @@ private slots:
                 open << field->objectName();
         }
         QCOMPARE(open.join(' '), editable);
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfFirstName")->text(), firstName);
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9876543210"));
-        QCOMPARE(widget<QLabel>(step(), "lblCountryCode")->text(), QString("+ 91 -"));
-        QCOMPARE(widget<QLabel>(step(), "lblLandLineExtention")->text(), QString("079 -"));
-        QVERIFY(marked(widget<QLabel>(step(), "imgMobile")));
-        QVERIFY(marked(widget<QLabel>(step(), "imgEmail")));
-        QCOMPARE(marked(widget<QLabel>(step(), "imgFirstName")), !ngo);
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfFirstName")->text(), firstName);
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9876543210"));
+        QCOMPARE(child<QLabel>(step(), "lblCountryCode")->text(), QString("+ 91 -"));
+        QCOMPARE(child<QLabel>(step(), "lblLandLineExtention")->text(), QString("079 -"));
+        QVERIFY(marked(child<QLabel>(step(), "imgMobile")));
+        QVERIFY(marked(child<QLabel>(step(), "imgEmail")));
+        QCOMPARE(marked(child<QLabel>(step(), "imgFirstName")), !ngo);
         // Required rows carry a red "*".
         const QList<QLabel*> asterisks = widgetsNamed<QLabel>(step(), "lbl", "Asterisk");
         QCOMPARE(asterisks.size(), 6);
@@ -196,11 +196,11 @@ private slots:
             stored.remove("email");
         openStep(LodgingGrievanceFor(lodgedAs), stored);
         if (profile.contains("email"))
-            widget<RaisePlaceholder>(step(), "tfEmail")->setText(profile.value("email").toString());
+            child<RaisePlaceholder>(step(), "tfEmail")->setText(profile.value("email").toString());
         if (!ngo.isEmpty()) {
-            type(widget<RaisePlaceholder>(step(), "tfNGOID"), ngo.at(0));
-            type(widget<RaisePlaceholder>(step(), "tfNGOPanNo"), ngo.at(1));
-            type(widget<RaisePlaceholder>(step(), "tfFirstName"), ngo.at(2));
+            type(child<RaisePlaceholder>(step(), "tfNGOID"), ngo.at(0));
+            type(child<RaisePlaceholder>(step(), "tfNGOPanNo"), ngo.at(1));
+            type(child<RaisePlaceholder>(step(), "tfFirstName"), ngo.at(2));
         }
         BannerPresenter::clearHistory();
         wizard->tapNext();
@@ -232,11 +232,11 @@ private slots:
         QFETCH(QStringList, expected);
         openStep(LodgingGrievanceFor(lodgedAs));
         // Text typed into the other mode's fields stays out of the model.
-        widget<RaisePlaceholder>(step(), "tfNGOID")->setText("NGO77");
-        widget<RaisePlaceholder>(step(), "tfNGOPanNo")->setText("ABCDE1234F");
-        widget<RaisePlaceholder>(step(), "tfLandLine")->setText("2654321");
+        child<RaisePlaceholder>(step(), "tfNGOID")->setText("NGO77");
+        child<RaisePlaceholder>(step(), "tfNGOPanNo")->setText("ABCDE1234F");
+        child<RaisePlaceholder>(step(), "tfLandLine")->setText("2654321");
         if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo)
-            widget<RaisePlaceholder>(step(), "tfFirstName")->setText("Sahyog ");
+            child<RaisePlaceholder>(step(), "tfFirstName")->setText("Sahyog ");
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
         const InformerDetailsWebserviceModel& model = *step()->informerDetailWebModel;
@@ -357,49 +357,49 @@ private slots:
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
         wizard->jumpTo(1);
-        widget<RaisePlaceholder>(step(), "tfLastName")->setText("");
+        child<RaisePlaceholder>(step(), "tfLastName")->setText("");
         QVERIFY(step()->validateStep());
         QVERIFY(step()->informerDetailWebModel->firstName.isEmpty());
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblInformationDetail")->text(), QString("Informer Details"));
+        QCOMPARE(child<LocalizedLabel>(step(), "lblInformationDetail")->text(), QString("Informer Details"));
     }
 
     void ngoNameKeptAcrossVisits()
     {
         openStep(LodgingGrievanceFor::ngo);
-        type(widget<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog Trust");
+        type(child<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog Trust");
         wizard->tapBack();
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 1);
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfFirstName")->text(), QString("Sahyog Trust"));
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfFirstName")->text(), QString("Sahyog Trust"));
     }
 
     void resetByMode()
     {
         openStep(LodgingGrievanceFor::informer, {{"middle_name", "Kumari"}});
-        type(widget<RaisePlaceholder>(step(), "tfLandLine"), "2654321");
+        type(child<RaisePlaceholder>(step(), "tfLandLine"), "2654321");
         wizard->tapReset();
-        QVERIFY(widget<RaisePlaceholder>(step(), "tfLandLine")->text().isEmpty());
+        QVERIFY(child<RaisePlaceholder>(step(), "tfLandLine")->text().isEmpty());
         // The profile's middle name is locked and stays, in the field and the model.
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMiddleName")->text(), QString("Kumari"));
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfMiddleName")->text(), QString("Kumari"));
         QCOMPARE(step()->informerDetailWebModel->middleName, QString("Kumari"));
-        QVERIFY(marked(widget<QLabel>(step(), "imgLastName")));
+        QVERIFY(marked(child<QLabel>(step(), "imgLastName")));
 
         wizard->tapBack();
         wizard->chooseLodging(LodgingGrievanceFor::ngo);
         wizard->tapNext();
-        type(widget<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
+        type(child<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
         wizard->tapReset();
         // The locked mobile and e-mail come from the profile and cannot be typed: they stay.
         for (RaisePlaceholder* field : step()->findChildren<RaisePlaceholder*>()) {
-            const bool locked = field == widget<RaisePlaceholder>(step(), "tfMobile") ||
-                                field == widget<RaisePlaceholder>(step(), "tfEmail");
+            const bool locked = field == child<RaisePlaceholder>(step(), "tfMobile") ||
+                                field == child<RaisePlaceholder>(step(), "tfEmail");
             QVERIFY2(field->text().isEmpty() != locked, qPrintable(field->objectName()));
         }
-        QVERIFY(marked(widget<QLabel>(step(), "imgMobile")));
+        QVERIFY(marked(child<QLabel>(step(), "imgMobile")));
         BannerPresenter::clearHistory();
-        type(widget<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
-        type(widget<RaisePlaceholder>(step(), "tfNGOPanNo"), "ABCDE1234F");
-        type(widget<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog");
+        type(child<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
+        type(child<RaisePlaceholder>(step(), "tfNGOPanNo"), "ABCDE1234F");
+        type(child<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog");
         wizard->tapNext();
         QCOMPARE(ScreenTest::lastBanner(), QString("<none>"));
         QCOMPARE(wizard->container->wizard.currentStep(), 2);
@@ -417,18 +417,18 @@ private slots:
         QFETCH(int, lodgedAs);
         openStep(LodgingGrievanceFor(lodgedAs), {{"mobile", "1234567890"}});
         if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo) {
-            type(widget<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
-            type(widget<RaisePlaceholder>(step(), "tfNGOPanNo"), "ABCDE1234F");
-            type(widget<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog");
+            type(child<RaisePlaceholder>(step(), "tfNGOID"), "NGO77");
+            type(child<RaisePlaceholder>(step(), "tfNGOPanNo"), "ABCDE1234F");
+            type(child<RaisePlaceholder>(step(), "tfFirstName"), "Sahyog");
         }
         wizard->tapNext();
         QCOMPARE(ScreenTest::lastBanner(), QString("Please Enter valid Mobile Number"));
         QCOMPARE(focusName(), QString("tfMobile"));
         // The refused number can be changed, so the step can be passed.
-        QVERIFY(!widget<RaisePlaceholder>(step(), "tfMobile")->isReadOnly());
-        widget<RaisePlaceholder>(step(), "tfMobile")->selectAll();
-        type(widget<RaisePlaceholder>(step(), "tfMobile"), "9876501234");
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9876501234"));
+        QVERIFY(!child<RaisePlaceholder>(step(), "tfMobile")->isReadOnly());
+        child<RaisePlaceholder>(step(), "tfMobile")->selectAll();
+        type(child<RaisePlaceholder>(step(), "tfMobile"), "9876501234");
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9876501234"));
         BannerPresenter::clearHistory();
         wizard->tapNext();
         QCOMPARE(ScreenTest::lastBanner(), QString("<none>"));
@@ -452,14 +452,14 @@ private slots:
         wizard->tapNext();
         QCOMPARE(wizard->container->wizard.currentStep(), 1);
         QVERIFY(!wizard->isResetShown());
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfNGOID")->text(), QString("NGO42"));
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfNGOPanNo")->text(), QString("PQRST6789K"));
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfFirstName")->text(), QString("Asha Kiran"));
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9123456780"));
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfEmail")->text(), QString("office@ashakiran.org"));
-        for (QLabel* mark : {widget<QLabel>(step(), "imgNGOID"), widget<QLabel>(step(), "imgNGOPanNo"),
-                             widget<QLabel>(step(), "imgFirstName"), widget<QLabel>(step(), "imgMobile"),
-                             widget<QLabel>(step(), "imgEmail")})
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfNGOID")->text(), QString("NGO42"));
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfNGOPanNo")->text(), QString("PQRST6789K"));
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfFirstName")->text(), QString("Asha Kiran"));
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfMobile")->text(), QString("9123456780"));
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfEmail")->text(), QString("office@ashakiran.org"));
+        for (QLabel* mark : {child<QLabel>(step(), "imgNGOID"), child<QLabel>(step(), "imgNGOPanNo"),
+                             child<QLabel>(step(), "imgFirstName"), child<QLabel>(step(), "imgMobile"),
+                             child<QLabel>(step(), "imgEmail")})
             QVERIFY2(marked(mark), qPrintable(mark->objectName()));
         QVERIFY(step()->informerDetailWebModel->accessibilityHint.isEmpty());
         QCOMPARE(step()->informerDetailWebModel.get(),

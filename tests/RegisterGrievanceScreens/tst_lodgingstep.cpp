@@ -32,16 +32,16 @@ private:
 
     void typeAddress(const QString& address)
     {
-        widget<RaisePlaceholder>(step(), "tfMobileNo")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfMobileNo"), address);
+        child<RaisePlaceholder>(step(), "tfMobileNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(step(), "tfMobileNo"), address);
     }
 
     void sendOtpTo(const QString& address)
     {
         typeAddress(address);
-        QTest::mouseClick(widget<QPushButton>(step(), "btnSendOTP"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(step(), "btnSendOTP"), Qt::LeftButton);
         QTRY_VERIFY(wizard->idle());
-        QTRY_VERIFY2(widget<QWidget>(step(), "viewOTP")->isVisible(), qPrintable(ScreenTest::lastBanner()));
+        QTRY_VERIFY2(child<QWidget>(step(), "viewOTP")->isVisible(), qPrintable(ScreenTest::lastBanner()));
     }
 
     // The choices the tiles show: which tile of each row has its tick.
@@ -49,12 +49,12 @@ private:
     {
         const auto ticked = [](QLabel* tick) { return !tick->pixmap().isNull(); };
         QString shown;
-        for (QLabel* tick : {widget<QLabel>(step(), "imgViewFIRTick"), widget<QLabel>(step(), "imgViewReliefTick"),
-                             widget<QLabel>(step(), "imgViewChargeSheetTick")})
+        for (QLabel* tick : {child<QLabel>(step(), "imgViewFIRTick"), child<QLabel>(step(), "imgViewReliefTick"),
+                             child<QLabel>(step(), "imgViewChargeSheetTick")})
             shown += ticked(tick) ? u'x' : u'-';
         shown += u'/';
-        for (QLabel* tick : {widget<QLabel>(step(), "imgViewInformerTick"), widget<QLabel>(step(), "imgViewVictimTick"),
-                             widget<QLabel>(step(), "imgViewNGOTick")})
+        for (QLabel* tick : {child<QLabel>(step(), "imgViewInformerTick"), child<QLabel>(step(), "imgViewVictimTick"),
+                             child<QLabel>(step(), "imgViewNGOTick")})
             shown += ticked(tick) ? u'x' : u'-';
         return shown;
     }
@@ -79,13 +79,13 @@ private slots:
     {
         open(true);
         QCOMPARE(shownChoices(), QString("x--/x--"));
-        QVERIFY(!widget<QWidget>(step(), "viewOTP")->isVisible());
-        QVERIFY(!widget<GradientView>(step(), "viewVerifyOTP")->isVisible());
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
-        QCOMPARE(widget<RaisePlaceholder>(step(), "tfMobileNo")->placeholder().value_or(QString()),
+        QVERIFY(!child<QWidget>(step(), "viewOTP")->isVisible());
+        QVERIFY(!child<GradientView>(step(), "viewVerifyOTP")->isVisible());
+        QCOMPARE(child<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
+        QCOMPARE(child<RaisePlaceholder>(step(), "tfMobileNo")->placeholder().value_or(QString()),
                  QString("Email Id/Mobile No. *"));
 
-        QTest::mouseClick(widget<QPushButton>(step(), "btnChargeSheet"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(step(), "btnChargeSheet"), Qt::LeftButton);
         wizard->chooseLodging(LodgingGrievanceFor::ngo);
         QCOMPARE(shownChoices(), QString("--x/--x"));
         QCOMPARE(step()->grievanceRelatedToType, GrievanceRelatedTo::chargeSheet);
@@ -133,16 +133,16 @@ private slots:
 
         QCOMPARE(service->decryptedField("send-otp", "emailormobile"), address);
         QCOMPARE(service->plainField("send-otp", "isresend"), QString("true"));
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblOTPSent")->text(),
+        QCOMPARE(child<LocalizedLabel>(step(), "lblOTPSent")->text(),
                  QString("One Time Password (OTP) has been sent to your Email Id/Mobile No ") + masked);
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Resend OTP"));
-        QVERIFY(widget<GradientView>(step(), "viewVerifyOTP")->isVisible());
-        QVERIFY(widget<QWidget>(step(), "viewOTPSent")->isVisible());
+        QCOMPARE(child<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Resend OTP"));
+        QVERIFY(child<GradientView>(step(), "viewVerifyOTP")->isVisible());
+        QVERIFY(child<QWidget>(step(), "viewOTPSent")->isVisible());
         // Sending copies the choices into the model.
         QCOMPARE(step()->registerGrievanceWebserviceModel->logingGrievanceForType(), LodgingGrievanceFor(lodgedAs));
 
-        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp(address));
-        QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
+        QTest::keyClicks(child<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp(address));
+        QTest::mouseClick(child<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
         QTRY_COMPARE(wizard->container->wizard.currentStep(), nextTab);
         QCOMPARE(service->plainField("verify-otp", "otp_type"), QString("complaints"));
         QCOMPARE(wizard->container->wizard.grievance.grienvanceRegistrationModel.get(),
@@ -159,8 +159,8 @@ private slots:
             QCOMPARE(after.token, service->tokenForUser(after.id));
         }
         // Back on step 1 the OTP area is ready for another address.
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
-        QVERIFY(!widget<GradientView>(step(), "viewVerifyOTP")->isVisibleTo(step()));
+        QCOMPARE(child<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
+        QVERIFY(!child<GradientView>(step(), "viewVerifyOTP")->isVisibleTo(step()));
     }
 
     void checkMessages_data()
@@ -196,14 +196,14 @@ private slots:
         open(true);
         if (otp.isNull()) {
             typeAddress(address);
-            widget<RaisePlaceholder>(step(), "tfOTP")->setFocus();
-            QTest::mouseClick(widget<QPushButton>(step(), "btnSendOTP"), Qt::LeftButton);
+            child<RaisePlaceholder>(step(), "tfOTP")->setFocus();
+            QTest::mouseClick(child<QPushButton>(step(), "btnSendOTP"), Qt::LeftButton);
             QCOMPARE(service->requestCount("send-otp"), 0);
         } else {
             sendOtpTo(address);
-            QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), otp);
-            widget<RaisePlaceholder>(step(), "tfMobileNo")->setFocus();
-            QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
+            QTest::keyClicks(child<RaisePlaceholder>(step(), "tfOTP"), otp);
+            child<RaisePlaceholder>(step(), "tfMobileNo")->setFocus();
+            QTest::mouseClick(child<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
             QCOMPARE(service->requestCount("verify-otp"), 0);
         }
         QCOMPARE(ScreenTest::lastBanner(), message);
@@ -262,16 +262,16 @@ private slots:
         target->setFocus();
         QTest::keyClicks(target, typed);
         QCOMPARE(target->text(), shown);
-        QCOMPARE(widget<QLabel>(step(), "imgViewTfMobileTick")->isVisibleTo(step()), marked);
+        QCOMPARE(child<QLabel>(step(), "imgViewTfMobileTick")->isVisibleTo(step()), marked);
     }
 
     void addressFieldHidesPreviousNext()
     {
         open(true);
         KeyboardManager& keyboard = KeyboardManager::shared();
-        widget<RaisePlaceholder>(step(), "tfMobileNo")->setFocus(Qt::MouseFocusReason);
+        child<RaisePlaceholder>(step(), "tfMobileNo")->setFocus(Qt::MouseFocusReason);
         QCOMPARE(keyboard.previousNextDisplayMode(), KeyboardManager::PreviousNextDisplayMode::alwaysHide);
-        widget<RaisePlaceholder>(step(), "tfOTP")->setFocus(Qt::MouseFocusReason);
+        child<RaisePlaceholder>(step(), "tfOTP")->setFocus(Qt::MouseFocusReason);
         QCOMPARE(keyboard.previousNextDisplayMode(), KeyboardManager::PreviousNextDisplayMode::defaultMode);
     }
 
@@ -279,14 +279,14 @@ private slots:
     {
         open(true);
         sendOtpTo("9123456780");
-        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), "1234");
-        QTest::keyClick(widget<RaisePlaceholder>(step(), "tfMobileNo"), Qt::Key_Backspace);
-        QVERIFY(widget<RaisePlaceholder>(step(), "tfOTP")->text().isEmpty());
-        QVERIFY(!widget<QWidget>(step(), "viewOTP")->isVisible());
-        QVERIFY(!widget<QWidget>(step(), "viewOTPSent")->isVisible());
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
+        QTest::keyClicks(child<RaisePlaceholder>(step(), "tfOTP"), "1234");
+        QTest::keyClick(child<RaisePlaceholder>(step(), "tfMobileNo"), Qt::Key_Backspace);
+        QVERIFY(child<RaisePlaceholder>(step(), "tfOTP")->text().isEmpty());
+        QVERIFY(!child<QWidget>(step(), "viewOTP")->isVisible());
+        QVERIFY(!child<QWidget>(step(), "viewOTPSent")->isVisible());
+        QCOMPARE(child<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
         // The verify row is left as it was.
-        QVERIFY(widget<GradientView>(step(), "viewVerifyOTP")->isVisible());
+        QVERIFY(child<GradientView>(step(), "viewVerifyOTP")->isVisible());
     }
 
     void failedExchanges_data()
@@ -309,7 +309,7 @@ private slots:
         open(true);
         if (endpoint == "verify-otp") {
             sendOtpTo("9123456780");
-            QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), "000000");
+            QTest::keyClicks(child<RaisePlaceholder>(step(), "tfOTP"), "000000");
         } else {
             typeAddress("9123456780");
         }
@@ -317,15 +317,15 @@ private slots:
             Reachability::setOverride(false);
         else
             service->fail(endpoint, devservice::FailureKind::ResultFlagFalse, 200, banner);
-        QTest::mouseClick(endpoint == "verify-otp" ? widget<QPushButton>(step(), "btnVerify")
-                                                   : widget<QPushButton>(step(), "btnSendOTP"),
+        QTest::mouseClick(endpoint == "verify-otp" ? child<QPushButton>(step(), "btnVerify")
+                                                   : child<QPushButton>(step(), "btnSendOTP"),
                           Qt::LeftButton);
         QTRY_COMPARE(ScreenTest::lastBanner(), banner);
         QTRY_VERIFY(wizard->idle());
         QCOMPARE(wizard->container->wizard.currentStep(), 0);
-        QCOMPARE(widget<QWidget>(step(), "viewOTP")->isVisible(), otpRowShown);
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
-        QVERIFY(!widget<GradientView>(step(), "viewVerifyOTP")->isVisible());
+        QCOMPARE(child<QWidget>(step(), "viewOTP")->isVisible(), otpRowShown);
+        QCOMPARE(child<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
+        QVERIFY(!child<GradientView>(step(), "viewVerifyOTP")->isVisible());
     }
 
     void userDetailFailureKeepsLoginAndStep()
@@ -333,8 +333,8 @@ private slots:
         open(false);
         service->fail("get-user-detail", devservice::FailureKind::Status, 500, "Server down");
         sendOtpTo("9123456780");
-        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp("9123456780"));
-        QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
+        QTest::keyClicks(child<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp("9123456780"));
+        QTest::mouseClick(child<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("get-user-detail"), 1);
         QTRY_VERIFY(wizard->idle());
         QVERIFY(UserPreferences::boolForKey(QStringLiteral("isUserLoggedIn")));
@@ -351,14 +351,14 @@ private slots:
         auto* menu = instantiateFromStoryboard<SideMenuViewController>(AppStoryboard::sideMenu);
         std::unique_ptr<SideMenuViewController> owned(menu);
         menu->loadViewIfNeeded();
-        QCOMPARE(ScreenTest::child<QLabel>(menu, "lblName")->text(), QString("Guest"));
+        QCOMPARE(child<QLabel>(menu, "lblName")->text(), QString("Guest"));
         service->fail("get-user-detail", devservice::FailureKind::Status, 500, "Server down");
         sendOtpTo("9123456780");
-        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp("9123456780"));
-        QTest::mouseClick(widget<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
+        QTest::keyClicks(child<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp("9123456780"));
+        QTest::mouseClick(child<QPushButton>(step(), "btnVerify"), Qt::LeftButton);
         QTRY_COMPARE(service->requestCount("get-user-detail"), 1);
         QTRY_VERIFY(wizard->idle());
-        QCOMPARE(ScreenTest::child<QLabel>(menu, "lblName")->text(), QString("Meera Joshi"));
+        QCOMPARE(child<QLabel>(menu, "lblName")->text(), QString("Meera Joshi"));
     }
 
     void guestLeavesOnlyThroughAVerifiedOtp_data()
@@ -391,7 +391,7 @@ private slots:
         if (!sendOtp)
             return;
         // With the OTP typed, Next verifies it and the step moves on by itself.
-        QTest::keyClicks(widget<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp(address));
+        QTest::keyClicks(child<RaisePlaceholder>(step(), "tfOTP"), service->lastOtp(address));
         wizard->tapNext();
         QTRY_COMPARE(wizard->container->wizard.currentStep(), 1);
         QCOMPARE(wizard->container->wizard.grievance.grienvanceRegistrationModel->email, address);
@@ -449,7 +449,7 @@ private slots:
         QCOMPARE(model.get(), wizard->container->wizard.grievance.grienvanceRegistrationModel.get());
         QVERIFY(model->accessibilityHint.isEmpty());
         QVERIFY(!model->isChangeLogingGrievanceForType_ForVictimDetails);
-        QTest::mouseClick(widget<QPushButton>(step(), "btnFIR"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(step(), "btnFIR"), Qt::LeftButton);
         step()->refreshSelection();
         QCOMPARE(shownChoices(), QString("x--/--x"));
     }
@@ -457,15 +457,15 @@ private slots:
     void resetReturnsToDefaults()
     {
         open(true);
-        QTest::mouseClick(widget<QPushButton>(step(), "btnRelief"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(step(), "btnRelief"), Qt::LeftButton);
         wizard->chooseLodging(LodgingGrievanceFor::victim);
         sendOtpTo("9123456780");
         wizard->tapReset();
         QCOMPARE(shownChoices(), QString("x--/x--"));
-        QVERIFY(widget<RaisePlaceholder>(step(), "tfMobileNo")->text().isEmpty());
-        QVERIFY(!widget<QWidget>(step(), "viewOTP")->isVisible());
-        QVERIFY(!widget<QWidget>(step(), "viewOTPSent")->isVisible());
-        QCOMPARE(widget<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
+        QVERIFY(child<RaisePlaceholder>(step(), "tfMobileNo")->text().isEmpty());
+        QVERIFY(!child<QWidget>(step(), "viewOTP")->isVisible());
+        QVERIFY(!child<QWidget>(step(), "viewOTPSent")->isVisible());
+        QCOMPARE(child<LocalizedLabel>(step(), "lblSendOTP")->text(), QString("Send OTP"));
         const auto& model = step()->registerGrievanceWebserviceModel;
         QVERIFY(model->email.isEmpty());
         QCOMPARE(model->grievanceRelatedToType, GrievanceRelatedTo::fir);

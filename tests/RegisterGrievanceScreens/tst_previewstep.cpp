@@ -93,11 +93,11 @@ private slots:
         DeviceGlobals::setOverride(DeviceProfile(profile));
         openDraft();
         showPreview();
-        QCOMPARE(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")->text(), QString("Submit"));
+        QCOMPARE(child<LocalizedButton>(wizard->container, "btnNextOrSubmit")->text(), QString("Submit"));
         QCOMPARE(text("lblComplaintRelatedTo"), QString("FIR"));
         QCOMPARE(text("lblLodgeComplaintAs"), QString("Informer"));
         QCOMPARE(text("lblInformerDetailsFirstName"), QString("Asha Patil"));
-        QCOMPARE(widget<LocalizedLabel>(preview(), "lblInformerDetailsFirstNameStatic")->text(), QString("First Name"));
+        QCOMPARE(child<LocalizedLabel>(preview(), "lblInformerDetailsFirstNameStatic")->text(), QString("First Name"));
         QCOMPARE(text("lblVictimDetailsFirstName"), QString("Sunita Devi"));
         QCOMPARE(text("lblVictimDetailsNationality"), QString("Indian"));
         QCOMPARE(text("lblVictimDetailsOtherId"), QString("Aadhaar Card"));
@@ -108,7 +108,7 @@ private slots:
             QVERIFY(!preview()->section(tag).details->isVisible());
             QVERIFY(!preview()->section(tag).edit->isVisible());
         }
-        QVERIFY(!widget<QWidget>(preview(), "viewEditScrollview")->isVisible());
+        QVERIFY(!child<QWidget>(preview(), "viewEditScrollview")->isVisible());
 
         // Step 6's rows, which cannot be opened from here.
         const QList<QWidget*> rows = preview()->documentRows();
@@ -122,7 +122,7 @@ private slots:
         for (int tag = 100; tag <= 105; ++tag)
             QVERIFY(preview()->section(tag).edit->isVisible());
         picture(QStringLiteral("all_open"));
-        QScrollBar* bar = widget<QScrollArea>(preview(), "scrlView")->verticalScrollBar();
+        QScrollBar* bar = child<QScrollArea>(preview(), "scrlView")->verticalScrollBar();
         bar->setValue(bar->maximum() / 2);
         picture(QStringLiteral("all_open_middle"));
         bar->setValue(bar->maximum());
@@ -171,7 +171,7 @@ private slots:
         QTRY_COMPARE(wizard->container->wizard.currentStep(), tag - 100);
         QTRY_VERIFY(wizard->step(tag - 100)->isVisible());
         QVERIFY(!preview()->isVisible());
-        QCOMPARE(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")->text(), next);
+        QCOMPARE(child<LocalizedButton>(wizard->container, "btnNextOrSubmit")->text(), next);
         // Nothing was sent, and the step models are as they were.
         QCOMPARE(service->requestCount("grivience-registration"), 0);
         QCOMPARE(wizard->container->wizard.grievance.victimDetailsModel->firstName, QString("Sunita"));
@@ -192,7 +192,7 @@ private slots:
         QTRY_COMPARE(wizard->container->wizard.currentStep(), 2);
         // The victim's own details come from the profile; the father's name is asked again.
         auto* victim = qobject_cast<VictimDetailsViewController*>(wizard->step(2));
-        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfFather_HusbundName"), "Ram Prasad");
+        QTest::keyClicks(child<RaisePlaceholder>(victim, "tfFather_HusbundName"), "Ram Prasad");
         showPreview();
         AlertPresenter::setNextAnswer("OK");
         wizard->tapNext();
@@ -214,7 +214,7 @@ private slots:
     {
         openDraft();
         showPreview();
-        QPushButton* submit = widget<LocalizedButton>(wizard->container, "btnNextOrSubmit");
+        QPushButton* submit = child<LocalizedButton>(wizard->container, "btnNextOrSubmit");
         QTest::mouseClick(submit, Qt::LeftButton);
         QTest::mouseClick(submit, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(AlertPresenter::currentAlert(), 10000);
@@ -247,7 +247,7 @@ private slots:
         wizard->jumpTo(5);
         showPreview();
         QVERIFY(preview()->documentRows().isEmpty());
-        QVERIFY(!widget<QWidget>(preview(), "stackViewDocument")->isVisibleTo(preview()));
+        QVERIFY(!child<QWidget>(preview(), "stackViewDocument")->isVisibleTo(preview()));
     }
 };
 

@@ -70,23 +70,23 @@ private:
         wizard->chooseLodging(LodgingGrievanceFor::informer);
         next(1);
         auto* informer = wizard->informer();
-        widget<RaisePlaceholder>(informer, "tfFirstName")->setText("Asha");
-        widget<RaisePlaceholder>(informer, "tfLastName")->setText("Patil");
-        widget<RaisePlaceholder>(informer, "tfMobile")->setText("9876543210");
-        widget<RaisePlaceholder>(informer, "tfEmail")->setText("asha.flow@example.in");
+        child<RaisePlaceholder>(informer, "tfFirstName")->setText("Asha");
+        child<RaisePlaceholder>(informer, "tfLastName")->setText("Patil");
+        child<RaisePlaceholder>(informer, "tfMobile")->setText("9876543210");
+        child<RaisePlaceholder>(informer, "tfEmail")->setText("asha.flow@example.in");
         next(2);
         auto* victim = stepAt<VictimDetailsViewController>(2);
-        widget<RaisePlaceholder>(victim, "tfFirstName")->setText("Meera");
-        widget<RaisePlaceholder>(victim, "tfLastName")->setText("Kale");
-        widget<RaisePlaceholder>(victim, "tfFather_HusbundName")->setText("Ramesh");
-        QTest::mouseClick(widget<QPushButton>(victim, "btnFemale"), Qt::LeftButton);
+        child<RaisePlaceholder>(victim, "tfFirstName")->setText("Meera");
+        child<RaisePlaceholder>(victim, "tfLastName")->setText("Kale");
+        child<RaisePlaceholder>(victim, "tfFather_HusbundName")->setText("Ramesh");
+        QTest::mouseClick(child<QPushButton>(victim, "btnFemale"), Qt::LeftButton);
         next(3);
         auto* identification = stepAt<VictimIdentificationViewController>(3);
-        widget<RaisePlaceholder>(identification, "tfMobileNo")->setText("9123456780");
+        child<RaisePlaceholder>(identification, "tfMobileNo")->setText("9123456780");
         QTRY_VERIFY(identification->apiCallingCount == 0 && identification->categoryModelData.size() > 2 &&
                     identification->nationalityModelData.size() > 1);
-        QVERIFY(pickRow(widget<QPushButton>(identification, "btnCategory"), 2));
-        QVERIFY(pickRow(widget<QPushButton>(identification, "btnNationality"), 1));
+        QVERIFY(pickRow(child<QPushButton>(identification, "btnCategory"), 2));
+        QVERIFY(pickRow(child<QPushButton>(identification, "btnNationality"), 1));
         next(4);
     }
 
@@ -94,15 +94,15 @@ private:
     {
         auto* address = stepAt<VictimResidentialAddressViewController>(4);
         QTRY_VERIFY(address->apiCallingCount == 0 && address->stateDataModel.size() > 1);
-        widget<StepTextView>(address, "tvTextAddress")->setFocus();
-        QTest::keyClicks(widget<StepTextView>(address, "tvTextAddress"), "12 MG Road, Shivajinagar");
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 1));
+        child<StepTextView>(address, "tvTextAddress")->setFocus();
+        QTest::keyClicks(child<StepTextView>(address, "tvTextAddress"), "12 MG Road, Shivajinagar");
+        QVERIFY(pickRow(child<QPushButton>(address, "btnState"), 1));
         QTRY_VERIFY(address->apiCallingCount == 0 && address->districtDataModel.size() > 1);
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnDistrict"), 1));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnDistrict"), 1));
         QTRY_VERIFY(address->apiCallingCount == 0 && address->talukaDataModel.size() > 1 &&
                     address->pincodeDataModel.size() > 1);
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnTaluka"), 1));
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnPincode"), 1));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnTaluka"), 1));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnPincode"), 1));
         next(5);
     }
 
@@ -111,25 +111,25 @@ private:
         GrievanceDetailsViewController* step = details();
         QTRY_VERIFY(step->apiCallingCount == 0 && !step->natureOfGrievanceData.isEmpty() &&
                     step->nearestPoliceStationData.size() > 1);
-        QTest::mouseClick(widget<QPushButton>(step, "btnNatureOfGrievance"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(step, "btnNatureOfGrievance"), Qt::LeftButton);
         TablePickerViewController* picker = nullptr;
         QTRY_VERIFY((picker = step->window()->findChild<TablePickerViewController*>()) != nullptr);
         QTRY_VERIFY(picker->doneBtn && picker->doneBtn->isVisible());
         picker->togglePickerSelection("2");
         picker->togglePickerSelection("4");
         QTest::mouseClick(picker->doneBtn, Qt::LeftButton);
-        QTRY_COMPARE(widget<QLabel>(step, "lblNatureOfGrievanceValue")->text(),
+        QTRY_COMPARE(child<QLabel>(step, "lblNatureOfGrievanceValue")->text(),
                      QString("Domestic violence, Cyber crime"));
-        widget<StepTextView>(step, "tvDescribeTheProblem")->setFocus();
-        QTest::keyClicks(widget<StepTextView>(step, "tvDescribeTheProblem"), "Threatened at home");
-        QTest::keyClick(widget<StepTextView>(step, "tvDescribeTheProblem"), Qt::Key_Return);
-        QTest::keyClicks(widget<StepTextView>(step, "tvDescribeTheProblem"), "and online");
-        widget<RaisePlaceholder>(step, "tfFIRNo")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfFIRNo"), "FIR-42");
+        child<StepTextView>(step, "tvDescribeTheProblem")->setFocus();
+        QTest::keyClicks(child<StepTextView>(step, "tvDescribeTheProblem"), "Threatened at home");
+        QTest::keyClick(child<StepTextView>(step, "tvDescribeTheProblem"), Qt::Key_Return);
+        QTest::keyClicks(child<StepTextView>(step, "tvDescribeTheProblem"), "and online");
+        child<RaisePlaceholder>(step, "tfFIRNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(step, "tfFIRNo"), "FIR-42");
         step->temp_selectedDate = QDateTime(QDate(2021, 3, 12), QTime(0, 0));
-        step->applyPickedDateTime(widget<QLabel>(step, "lblFIRDateValue"), QDateTime(QDate(2000, 1, 1), QTime(9, 30)),
+        step->applyPickedDateTime(child<QLabel>(step, "lblFIRDateValue"), QDateTime(QDate(2000, 1, 1), QTime(9, 30)),
                                   QDateTime());
-        QVERIFY(pickRow(widget<QPushButton>(step, "btnNearestPoliceStation"), 1));
+        QVERIFY(pickRow(child<QPushButton>(step, "btnNearestPoliceStation"), 1));
     }
 
     void attach(int source, const QString& path)
@@ -209,29 +209,29 @@ private slots:
         next(1);
         next(2);
         auto* victim = stepAt<VictimDetailsViewController>(2);
-        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfFirstName"), "Meera");
-        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfMiddleName"), "Devi");
-        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfLastName"), "Kale");
-        QTest::keyClicks(widget<RaisePlaceholder>(victim, "tfFather_HusbundName"), "Ramesh");
-        QTest::mouseClick(widget<QPushButton>(victim, "btnFemale"), Qt::LeftButton);
+        QTest::keyClicks(child<RaisePlaceholder>(victim, "tfFirstName"), "Meera");
+        QTest::keyClicks(child<RaisePlaceholder>(victim, "tfMiddleName"), "Devi");
+        QTest::keyClicks(child<RaisePlaceholder>(victim, "tfLastName"), "Kale");
+        QTest::keyClicks(child<RaisePlaceholder>(victim, "tfFather_HusbundName"), "Ramesh");
+        QTest::mouseClick(child<QPushButton>(victim, "btnFemale"), Qt::LeftButton);
         const auto shown = [&]() -> QStringList {
             if (tab == 2)
-                return {widget<RaisePlaceholder>(victim, "tfFirstName")->text(),
-                        widget<RaisePlaceholder>(victim, "tfMiddleName")->text(),
-                        widget<RaisePlaceholder>(victim, "tfLastName")->text(),
-                        widget<RaisePlaceholder>(victim, "tfFather_HusbundName")->text()};
+                return {child<RaisePlaceholder>(victim, "tfFirstName")->text(),
+                        child<RaisePlaceholder>(victim, "tfMiddleName")->text(),
+                        child<RaisePlaceholder>(victim, "tfLastName")->text(),
+                        child<RaisePlaceholder>(victim, "tfFather_HusbundName")->text()};
             auto* identification = stepAt<VictimIdentificationViewController>(3);
-            return {widget<RaisePlaceholder>(identification, "tfMobileNo")->text(),
-                    widget<RaisePlaceholder>(identification, "tfEmailId")->text()};
+            return {child<RaisePlaceholder>(identification, "tfMobileNo")->text(),
+                    child<RaisePlaceholder>(identification, "tfEmailId")->text()};
         };
         if (tab == 3) {
             next(3);
             auto* identification = stepAt<VictimIdentificationViewController>(3);
             QTRY_VERIFY(identification->apiCallingCount == 0);
-            QTest::keyClicks(widget<RaisePlaceholder>(identification, "tfMobileNo"), "9123456780");
-            QTest::keyClicks(widget<RaisePlaceholder>(identification, "tfEmailId"), "meera@example.org");
-            QVERIFY(pickRow(widget<QPushButton>(identification, "btnCategory"), 2));
-            QVERIFY(pickRow(widget<QPushButton>(identification, "btnNationality"), 1));
+            QTest::keyClicks(child<RaisePlaceholder>(identification, "tfMobileNo"), "9123456780");
+            QTest::keyClicks(child<RaisePlaceholder>(identification, "tfEmailId"), "meera@example.org");
+            QVERIFY(pickRow(child<QPushButton>(identification, "btnCategory"), 2));
+            QVERIFY(pickRow(child<QPushButton>(identification, "btnNationality"), 1));
         }
         const QStringList typed = shown();
         if (backFirst) {
@@ -339,20 +339,20 @@ private slots:
         next(3);
         auto* address = stepAt<VictimResidentialAddressViewController>(4);
         next(4);
-        QCOMPARE(widget<StepTextView>(address, "tvTextAddress")->text(), QString("12 MG Road, Shivajinagar"));
-        QCOMPARE(widget<QLabel>(address, "lblValueState")->text(), QString("Maharashtra"));
-        QCOMPARE(widget<QLabel>(address, "lblValuePincode")->text(), QString("411001"));
+        QCOMPARE(child<StepTextView>(address, "tvTextAddress")->text(), QString("12 MG Road, Shivajinagar"));
+        QCOMPARE(child<QLabel>(address, "lblValueState")->text(), QString("Maharashtra"));
+        QCOMPARE(child<QLabel>(address, "lblValuePincode")->text(), QString("411001"));
         next(5);
         GrievanceDetailsViewController* step = details();
         QTRY_VERIFY(step->apiCallingCount == 0);
-        QCOMPARE(widget<StepTextView>(step, "tvDescribeTheProblem")->text(), QString("Threatened at home\nand online"));
-        QCOMPARE(widget<RaisePlaceholder>(step, "tfFIRNo")->text(), QString("FIR-42"));
-        QCOMPARE(widget<QLabel>(step, "lblNearestPoliceStation")->text(), QString("Shivajinagar Police Station"));
+        QCOMPARE(child<StepTextView>(step, "tvDescribeTheProblem")->text(), QString("Threatened at home\nand online"));
+        QCOMPARE(child<RaisePlaceholder>(step, "tfFIRNo")->text(), QString("FIR-42"));
+        QCOMPARE(child<QLabel>(step, "lblNearestPoliceStation")->text(), QString("Shivajinagar Police Station"));
         const QList<DocumentView*> rows = step->documentRows();
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(widget<QLabel>(rows.at(1), "lblDocumentName")->text(), QString("report.pdf"));
+        QCOMPARE(child<QLabel>(rows.at(1), "lblDocumentName")->text(), QString("report.pdf"));
         // The stored file's size comes from the service in the background.
-        QTRY_COMPARE(widget<QLabel>(rows.at(1), "lblDocumentSize")->text(), DocumentRules::sizeText(pdfBytes.size()));
+        QTRY_COMPARE(child<QLabel>(rows.at(1), "lblDocumentSize")->text(), DocumentRules::sizeText(pdfBytes.size()));
         const QString storedName = step->grievanceDetailsWebserviceModel->documentModels.at(0).fileLastPathName;
         QTest::mouseClick(rows.at(0)->btnClose, Qt::LeftButton);
         QTRY_COMPARE(step->documentRows().size(), 1);

@@ -32,7 +32,7 @@ private:
     QString stripMarks() const
     {
         QString marks;
-        for (int item = 0; item < widget<CollectionView>(container(), "colView")->numberOfItems(); ++item)
+        for (int item = 0; item < child<CollectionView>(container(), "colView")->numberOfItems(); ++item)
             marks += shownMark(item).second ? u'x' : u'-';
         return marks;
     }
@@ -41,9 +41,9 @@ private:
     std::pair<QString, bool> shownMark(int item) const
     {
         auto* cell = qobject_cast<RegisterGrievanceContainerColViewCell*>(
-            widget<CollectionView>(container(), "colView")->cellForItem(item));
-        return cell ? std::pair(widget<QLabel>(cell, "lblTitle")->text(),
-                                widget<GradientView>(cell, "viewCornerLightBlue")->isVisibleTo(cell))
+            child<CollectionView>(container(), "colView")->cellForItem(item));
+        return cell ? std::pair(child<QLabel>(cell, "lblTitle")->text(),
+                                child<GradientView>(cell, "viewCornerLightBlue")->isVisibleTo(cell))
                     : std::pair(QString(), false);
     }
 
@@ -57,9 +57,9 @@ private:
     void typeNgo(const QString& id, const QString& pan, const QString& name)
     {
         InformerDetailsViewController* step = wizard->informer();
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfNGOID"), id);
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfNGOPanNo"), pan);
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfFirstName"), name);
+        QTest::keyClicks(child<RaisePlaceholder>(step, "tfNGOID"), id);
+        QTest::keyClicks(child<RaisePlaceholder>(step, "tfNGOPanNo"), pan);
+        QTest::keyClicks(child<RaisePlaceholder>(step, "tfFirstName"), name);
     }
 
     std::vector<devservice::StoredComplaint> stored() const
@@ -96,19 +96,19 @@ private slots:
 
     void firstTab()
     {
-        QCOMPARE(widget<QLabel>(container()->viewHeader, "lblHeaderTitle")->text(), QString("Register Grievance"));
-        QCOMPARE(widget<CollectionView>(container(), "colView")->numberOfItems(), 7);
+        QCOMPARE(child<QLabel>(container()->viewHeader, "lblHeaderTitle")->text(), QString("Register Grievance"));
+        QCOMPARE(child<CollectionView>(container(), "colView")->numberOfItems(), 7);
         for (int item = 0; item < 7; ++item)
             QCOMPARE(shownMark(item), std::pair(QString::number(item + 1), item == 0));
         QCOMPARE(stripMarks(), QString("x------"));
         // The line runs between the marks only.
-        auto* strip = widget<CollectionView>(container(), "colView");
+        auto* strip = child<CollectionView>(container(), "colView");
         for (int item = 0; item < 7; ++item) {
             QWidget* cell = strip->cellForItem(item);
-            QCOMPARE(widget<QWidget>(cell, "viewSeparatorLeft")->isVisibleTo(cell), item != 0);
-            QCOMPARE(widget<QWidget>(cell, "viewSeparatorRight")->isVisibleTo(cell), item != 6);
+            QCOMPARE(child<QWidget>(cell, "viewSeparatorLeft")->isVisibleTo(cell), item != 0);
+            QCOMPARE(child<QWidget>(cell, "viewSeparatorRight")->isVisibleTo(cell), item != 6);
         }
-        QCOMPARE(widget<LocalizedButton>(container(), "btnNextOrSubmit")->text(), QString("Next"));
+        QCOMPARE(child<LocalizedButton>(container(), "btnNextOrSubmit")->text(), QString("Next"));
         QVERIFY(!wizard->isDraftShown());
         QVERIFY(wizard->isResetShown());
         QCOMPARE(container()->children().value(0), wizard->step(0));
@@ -132,7 +132,7 @@ private slots:
         DeviceGlobals::setOverride(DeviceProfile(profile));
         QCOMPARE(RegisterGrievanceContainerColViewDelegateDataSource::itemSize(7), size);
         // Taps on the strip move nothing.
-        QTest::mouseClick(widget<CollectionView>(container(), "colView")->viewport(), Qt::LeftButton, {},
+        QTest::mouseClick(child<CollectionView>(container(), "colView")->viewport(), Qt::LeftButton, {},
                           QPoint(300, 20));
         QCOMPARE(container()->wizard.currentStep(), 0);
     }
@@ -182,14 +182,14 @@ private slots:
     void backStoresNothing()
     {
         moveToInformerStep(LodgingGrievanceFor::informer);
-        QTest::keyClicks(widget<RaisePlaceholder>(wizard->informer(), "tfLandLine"), "26543210");
+        QTest::keyClicks(child<RaisePlaceholder>(wizard->informer(), "tfLandLine"), "26543210");
         wizard->tapBack();
         QCOMPARE(container()->wizard.currentStep(), 0);
         QVERIFY(!container()->wizard.grievance.informationDetailsModel);
         // The step keeps what was typed for the next visit.
         wizard->tapNext();
         QCOMPARE(container()->wizard.currentStep(), 1);
-        QCOMPARE(widget<RaisePlaceholder>(wizard->informer(), "tfLandLine")->text(), QString("26543210"));
+        QCOMPARE(child<RaisePlaceholder>(wizard->informer(), "tfLandLine")->text(), QString("26543210"));
     }
 
     void storedModelsStayShared()
@@ -206,9 +206,9 @@ private slots:
         wizard->tapBack();
         wizard->tapBack();
         QCOMPARE(container()->wizard.currentStep(), 0);
-        QTest::mouseClick(widget<QPushButton>(wizard->lodging(), "btnChargeSheet"), Qt::LeftButton);
-        QTest::keyClicks(widget<RaisePlaceholder>(wizard->lodging(), "tfMobileNo"), "9876543210");
-        QTest::mouseClick(widget<QPushButton>(wizard->lodging(), "btnSendOTP"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(wizard->lodging(), "btnChargeSheet"), Qt::LeftButton);
+        QTest::keyClicks(child<RaisePlaceholder>(wizard->lodging(), "tfMobileNo"), "9876543210");
+        QTest::mouseClick(child<QPushButton>(wizard->lodging(), "btnSendOTP"), Qt::LeftButton);
         QTRY_VERIFY(wizard->idle());
         const QVariantMap data =
             grievance.makeRegistrationParameters(QStringLiteral("KEY")).value("grievance_data").toMap();
@@ -232,20 +232,20 @@ private slots:
         QFETCH(QString, nextTitle);
         wizard->jumpTo(tab);
         QCOMPARE(wizard->isResetShown(), shown);
-        QCOMPARE(widget<LocalizedButton>(container(), "btnNextOrSubmit")->text(), nextTitle);
+        QCOMPARE(child<LocalizedButton>(container(), "btnNextOrSubmit")->text(), nextTitle);
         QCOMPARE(wizard->isDraftShown(), tab != 0);
     }
 
     void resetEmptiesShownStep()
     {
         RegisterGrievanceViewController* step = wizard->lodging();
-        QTest::mouseClick(widget<QPushButton>(step, "btnRelief"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(step, "btnRelief"), Qt::LeftButton);
         wizard->chooseLodging(LodgingGrievanceFor::ngo);
-        QTest::keyClicks(widget<RaisePlaceholder>(step, "tfMobileNo"), "9876543210");
+        QTest::keyClicks(child<RaisePlaceholder>(step, "tfMobileNo"), "9876543210");
         wizard->tapReset();
         QCOMPARE(step->grievanceRelatedToType, GrievanceRelatedTo::fir);
         QCOMPARE(step->lodgingGrievanceAsType, LodgingGrievanceFor::informer);
-        QVERIFY(widget<RaisePlaceholder>(step, "tfMobileNo")->text().isEmpty());
+        QVERIFY(child<RaisePlaceholder>(step, "tfMobileNo")->text().isEmpty());
         QCOMPARE(step->registerGrievanceWebserviceModel->logingGrievanceForType(), LodgingGrievanceFor::informer);
     }
 
@@ -267,7 +267,7 @@ private slots:
         moveToInformerStep(LodgingGrievanceFor(lodgedAs));
         if (LodgingGrievanceFor(lodgedAs) == LodgingGrievanceFor::ngo)
             typeNgo("NGO77", "ABCDE1234F", "Sahyog Trust");
-        QTest::keyClicks(widget<RaisePlaceholder>(wizard->informer(), "tfLandLine"), "26543210");
+        QTest::keyClicks(child<RaisePlaceholder>(wizard->informer(), "tfLandLine"), "26543210");
 
         AlertPresenter::setNextAnswer("Ok");
         wizard->tapDraft();
@@ -371,7 +371,7 @@ private slots:
         QTRY_COMPARE(container()->wizard.currentStep(), 2);
         QVERIFY(wizard->step(2)->isVisible());
         QVERIFY(ScreenTest::lastBanner() != QString("<none>"));
-        QCOMPARE(widget<LocalizedButton>(container(), "btnNextOrSubmit")->text(), QString("Next"));
+        QCOMPARE(child<LocalizedButton>(container(), "btnNextOrSubmit")->text(), QString("Next"));
         QCOMPARE(service->requestCount("grivience-registration"), 0);
         QVERIFY(stored().empty());
     }
@@ -393,7 +393,7 @@ private slots:
         if (reopened) {
             wizard = std::make_unique<WizardTestApp>();
             wizard->open(GrievanceDetailsModel({{"id", "41"}, {"loadGrivienceAsId", "1"}}, QString()));
-            QCOMPARE(widget<QLabel>(container()->viewHeader, "lblHeaderTitle")->text(), QString("Edit Grievance"));
+            QCOMPARE(child<QLabel>(container()->viewHeader, "lblHeaderTitle")->text(), QString("Edit Grievance"));
             QVERIFY(!wizard->isResetShown());
             AlertPresenter::setNextAnswer(answer);
         }

@@ -83,17 +83,17 @@ private slots:
         wizard->jumpTo(1);
         InformerDetailsViewController* informer = wizard->informer();
         QVERIFY(wizard->isDraftShown());
-        const QRect nextAtRest = inWindow(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit"));
+        const QRect nextAtRest = inWindow(child<LocalizedButton>(wizard->container, "btnNextOrSubmit"));
 
-        QLineEdit* field = widget<RaisePlaceholder>(informer, "tfLandLine");
+        QLineEdit* field = child<RaisePlaceholder>(informer, "tfLandLine");
         field->setFocus();
         QTRY_VERIFY(KeyboardManager::shared().toolbar());
         settle();
         const QRect bar = inWindow(KeyboardManager::shared().toolbar());
         QCOMPARE(bar.bottom(), window()->height() - 1);
         for (const QWidget* button :
-             {static_cast<QWidget*>(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")),
-              static_cast<QWidget*>(widget<LocalizedButton>(wizard->container, "btnSaveAsDraft"))}) {
+             {static_cast<QWidget*>(child<LocalizedButton>(wizard->container, "btnNextOrSubmit")),
+              static_cast<QWidget*>(child<LocalizedButton>(wizard->container, "btnSaveAsDraft"))}) {
             const QRect place = inWindow(button);
             QVERIFY2(place.bottom() < bar.top(), qPrintable(QStringLiteral("%1 reaches %2, the bar starts at %3")
                                                                 .arg(button->objectName())
@@ -101,20 +101,20 @@ private slots:
                                                                 .arg(bar.top())));
         }
         // The content moved up by the bar's height, the field with it, still in sight.
-        QCOMPARE(inWindow(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")).top(),
+        QCOMPARE(inWindow(child<LocalizedButton>(wizard->container, "btnNextOrSubmit")).top(),
                  nextAtRest.top() - bar.height());
         QVERIFY(inWindow(field).bottom() < bar.top());
         QVERIFY(inWindow(field).top() >= inWindow(wizard->container->viewHeader).bottom());
         picture(QStringLiteral("step2_keyboard_bar"));
 
         // The user's own details fill the step, so Next goes on to the victim step.
-        clickAt(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit"));
+        clickAt(child<LocalizedButton>(wizard->container, "btnNextOrSubmit"));
         QTRY_COMPARE(wizard->container->wizard.currentStep(), 2);
         wizard->tapBack();
         QTRY_VERIFY(wizard->informer()->isVisible());
 
         // Done gives the screen its full height back.
-        field = widget<RaisePlaceholder>(wizard->informer(), "tfLandLine");
+        field = child<RaisePlaceholder>(wizard->informer(), "tfLandLine");
         field->setFocus();
         QTRY_VERIFY(KeyboardManager::shared().toolbar());
         auto* toolbar = qobject_cast<KeyboardToolbar*>(KeyboardManager::shared().toolbar());
@@ -122,7 +122,7 @@ private slots:
         toolbar->doneButton()->click();
         QTRY_VERIFY(!KeyboardManager::shared().toolbar());
         settle();
-        QCOMPARE(inWindow(widget<LocalizedButton>(wizard->container, "btnNextOrSubmit")), nextAtRest);
+        QCOMPARE(inWindow(child<LocalizedButton>(wizard->container, "btnNextOrSubmit")), nextAtRest);
     }
 
     // Every tile of step 1 draws its tick clear of its caption, "Charge Sheet" included.
@@ -131,7 +131,7 @@ private slots:
     {
         open();
         RegisterGrievanceViewController* lodging = wizard->lodging();
-        QTest::mouseClick(widget<QPushButton>(lodging, "btnChargeSheet"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(lodging, "btnChargeSheet"), Qt::LeftButton);
         settle();
         picture(QStringLiteral("step1_charge_sheet"));
         const QStringList tiles{"FIR", "Relief", "ChargeSheet", "Informer", "Victim", "NGO"};

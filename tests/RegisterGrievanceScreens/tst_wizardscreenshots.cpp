@@ -62,30 +62,30 @@ private slots:
         RegisterGrievanceViewController* lodging = wizard->lodging();
         save(QStringLiteral("step1"));
 
-        QTest::mouseClick(widget<QPushButton>(lodging, "btnRelief"), Qt::LeftButton);
-        widget<RaisePlaceholder>(lodging, "tfMobileNo")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(lodging, "tfMobileNo"), QStringLiteral("9876543210"));
-        QTest::mouseClick(widget<QPushButton>(lodging, "btnSendOTP"), Qt::LeftButton);
-        QTRY_VERIFY(widget<QWidget>(lodging, "viewOTP")->isVisible());
+        QTest::mouseClick(child<QPushButton>(lodging, "btnRelief"), Qt::LeftButton);
+        child<RaisePlaceholder>(lodging, "tfMobileNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(lodging, "tfMobileNo"), QStringLiteral("9876543210"));
+        QTest::mouseClick(child<QPushButton>(lodging, "btnSendOTP"), Qt::LeftButton);
+        QTRY_VERIFY(child<QWidget>(lodging, "viewOTP")->isVisible());
         QTRY_VERIFY(wizard->idle());
-        widget<RaisePlaceholder>(lodging, "tfOTP")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(lodging, "tfOTP"), QStringLiteral("1234"));
+        child<RaisePlaceholder>(lodging, "tfOTP")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(lodging, "tfOTP"), QStringLiteral("1234"));
         save(QStringLiteral("step1_otp_sent"));
 
         wizard->tapNext();
         QTRY_VERIFY(wizard->informer()->isVisible());
-        widget<RaisePlaceholder>(wizard->informer(), "tfLandLine")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(wizard->informer(), "tfLandLine"), QStringLiteral("26543210"));
+        child<RaisePlaceholder>(wizard->informer(), "tfLandLine")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(wizard->informer(), "tfLandLine"), QStringLiteral("26543210"));
         save(QStringLiteral("step2_informer"));
 
         wizard->tapBack();
         wizard->chooseLodging(LodgingGrievanceFor::ngo);
         wizard->tapNext();
         InformerDetailsViewController* ngo = wizard->informer();
-        widget<RaisePlaceholder>(ngo, "tfNGOID")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(ngo, "tfNGOID"), QStringLiteral("NGO77"));
-        QTest::keyClicks(widget<RaisePlaceholder>(ngo, "tfNGOPanNo"), QStringLiteral("ABCDE1234"));
-        QTest::keyClicks(widget<RaisePlaceholder>(ngo, "tfFirstName"), QStringLiteral("Sahyog Trust"));
+        child<RaisePlaceholder>(ngo, "tfNGOID")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(ngo, "tfNGOID"), QStringLiteral("NGO77"));
+        QTest::keyClicks(child<RaisePlaceholder>(ngo, "tfNGOPanNo"), QStringLiteral("ABCDE1234"));
+        QTest::keyClicks(child<RaisePlaceholder>(ngo, "tfFirstName"), QStringLiteral("Sahyog Trust"));
         wizard->tapNext();
         QTRY_VERIFY(DropDownBanner::current());
         save(QStringLiteral("step2_ngo_banner"));

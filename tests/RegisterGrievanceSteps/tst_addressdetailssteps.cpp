@@ -117,10 +117,9 @@ private slots:
         QFETCH(QString, message);
         showAddress();
         if (filled >= 1)
-            widget<StepTextView>(address, "tvTextAddress")->setText(QStringLiteral("  4 Park Street\n"));
-        QPushButton* buttons[] = {widget<QPushButton>(address, "btnState"), widget<QPushButton>(address, "btnDistrict"),
-                                  widget<QPushButton>(address, "btnTaluka"),
-                                  widget<QPushButton>(address, "btnPincode")};
+            child<StepTextView>(address, "tvTextAddress")->setText(QStringLiteral("  4 Park Street\n"));
+        QPushButton* buttons[] = {child<QPushButton>(address, "btnState"), child<QPushButton>(address, "btnDistrict"),
+                                  child<QPushButton>(address, "btnTaluka"), child<QPushButton>(address, "btnPincode")};
         for (int i = 0; i + 1 < filled; ++i) {
             QVERIFY(pickRow(buttons[i], 1));
             QTRY_VERIFY(address->apiCallingCount == 0);
@@ -150,46 +149,46 @@ private slots:
         QFETCH(int, length);
         QFETCH(QString, counter);
         showAddress();
-        QCOMPARE(widget<QLabel>(address, "lblCounter")->text(), QString("300 Characters"));
-        widget<StepTextView>(address, "tvTextAddress")->setFocus();
-        widget<StepTextView>(address, "tvTextAddress")->insertPlainText(QString(length, u'a'));
-        QCOMPARE(widget<QLabel>(address, "lblCounter")->text(), counter);
+        QCOMPARE(child<QLabel>(address, "lblCounter")->text(), QString("300 Characters"));
+        child<StepTextView>(address, "tvTextAddress")->setFocus();
+        child<StepTextView>(address, "tvTextAddress")->insertPlainText(QString(length, u'a'));
+        QCOMPARE(child<QLabel>(address, "lblCounter")->text(), counter);
         // Past the limit the change is refused whole, typed or pasted.
-        widget<StepTextView>(address, "tvTextAddress")->insertPlainText(QStringLiteral("bcd"));
-        QCOMPARE(widget<StepTextView>(address, "tvTextAddress")->text().size(), length == 300      ? 300
-                                                                                : length + 3 > 300 ? length
-                                                                                                   : length + 3);
-        QVERIFY(!widget<QLabel>(address, "imgAddress")->isHidden());
+        child<StepTextView>(address, "tvTextAddress")->insertPlainText(QStringLiteral("bcd"));
+        QCOMPARE(child<StepTextView>(address, "tvTextAddress")->text().size(), length == 300      ? 300
+                                                                               : length + 3 > 300 ? length
+                                                                                                  : length + 3);
+        QVERIFY(!child<QLabel>(address, "imgAddress")->isHidden());
     }
 
     void addressPickersWaitForTheirParents()
     {
         showAddress();
         BannerPresenter::clearHistory();
-        QTest::mouseClick(widget<QPushButton>(address, "btnDistrict"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(address, "btnDistrict"), Qt::LeftButton);
         QCOMPARE(lastBanner(), QString("Select state"));
         QVERIFY(!StringPickerViewController::shared().vc());
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 1));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnState"), 1));
         QTRY_VERIFY(address->apiCallingCount == 0);
         QCOMPARE(service->plainField("get-districts", "stateid"), QString("27"));
-        QTest::mouseClick(widget<QPushButton>(address, "btnPincode"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(address, "btnPincode"), Qt::LeftButton);
         QCOMPARE(lastBanner(), QString("Select district"));
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnDistrict"), 2));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnDistrict"), 2));
         QTRY_VERIFY(address->apiCallingCount == 0);
         QCOMPARE(service->plainField("get-talukas", "districtid"), QString("491"));
         QCOMPARE(service->plainField("get-pincode", "districtid"), QString("491"));
         // The pincode does not need a taluka.
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnPincode"), 1));
-        QCOMPARE(widget<QLabel>(address, "lblValuePincode")->text(), QString("440001"));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnPincode"), 1));
+        QCOMPARE(child<QLabel>(address, "lblValuePincode")->text(), QString("440001"));
 
         // "Select" as state: everything below resets, nothing is asked.
         const int districtRequests = service->requestCount("get-districts");
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 0));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnState"), 0));
         const VictimResidentialAddressWebserviceModel& model = *address->victimResidentialAddressWebServiceModel;
         QVERIFY(model.stateId.isEmpty() && model.state.isEmpty() && model.districtId.isEmpty() &&
                 model.pincode.isEmpty());
-        QCOMPARE(widget<QLabel>(address, "lblValuePincode")->text(), QString("Select"));
-        QVERIFY(widget<QLabel>(address, "imgState")->isHidden());
+        QCOMPARE(child<QLabel>(address, "lblValuePincode")->text(), QString("Select"));
+        QVERIFY(child<QLabel>(address, "imgState")->isHidden());
         QCOMPARE(service->requestCount("get-districts"), districtRequests);
     }
 
@@ -200,11 +199,11 @@ private slots:
         QCOMPARE(lastBanner(), QString("States are resting"));
         QCOMPARE(address->stateDataModel.size(), 1);
         service->clearFailures();
-        QTest::mouseClick(widget<QPushButton>(address, "btnState"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(address, "btnState"), Qt::LeftButton);
         QTRY_VERIFY(address->apiCallingCount == 0 && address->stateDataModel.size() == 4);
         QCOMPARE(service->requestCount("get-states"), 2);
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 2));
-        QCOMPARE(widget<QLabel>(address, "lblValueState")->text(), QString("Karnataka"));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnState"), 2));
+        QCOMPARE(child<QLabel>(address, "lblValueState")->text(), QString("Karnataka"));
         QTRY_VERIFY(address->apiCallingCount == 0);
     }
 
@@ -222,17 +221,17 @@ private slots:
         showAddress({model});
         for (const char* endpoint : {"get-states", "get-districts", "get-talukas", "get-pincode"})
             QVERIFY2(service->requestCount(endpoint) == 1, endpoint);
-        QCOMPARE(widget<StepTextView>(address, "tvTextAddress")->text(), QString("Flat 3, Lake Road"));
-        QCOMPARE(widget<QLabel>(address, "lblCounter")->text(), QString("283 Characters"));
-        QCOMPARE(widget<QLabel>(address, "lblValueDistrict")->text(), QString("Pune"));
+        QCOMPARE(child<StepTextView>(address, "tvTextAddress")->text(), QString("Flat 3, Lake Road"));
+        QCOMPARE(child<QLabel>(address, "lblCounter")->text(), QString("283 Characters"));
+        QCOMPARE(child<QLabel>(address, "lblValueDistrict")->text(), QString("Pune"));
         // A taluka without its id is no taluka.
-        QCOMPARE(widget<QLabel>(address, "lblValueTaluka")->text(), QString("Select"));
+        QCOMPARE(child<QLabel>(address, "lblValueTaluka")->text(), QString("Select"));
         QVERIFY(model->taluka.isEmpty());
         QVERIFY(model->accessibilityHint.isEmpty());
 
         address->resetStep();
-        QVERIFY(widget<StepTextView>(address, "tvTextAddress")->text().isEmpty());
-        QCOMPARE(widget<QLabel>(address, "lblValueState")->text(), QString("Select"));
+        QVERIFY(child<StepTextView>(address, "tvTextAddress")->text().isEmpty());
+        QCOMPARE(child<QLabel>(address, "lblValueState")->text(), QString("Select"));
         QVERIFY(model->stateId.isEmpty() && model->address.isEmpty());
         for (QLabel* mark :
              widgets<QLabel>(address, {"imgAddress", "imgState", "imgDistrict", "imgTaluka", "imgPincode"}))
@@ -244,22 +243,22 @@ private slots:
     void newGrievanceDefaults()
     {
         showDetails();
-        QVERIFY(widget<QWidget>(details, "stackViewRegisteredFIR_YES")->isVisibleTo(details));
-        QVERIFY(!widget<QWidget>(details, "stackViewRegisteredFIR_NO")->isVisibleTo(details));
-        QVERIFY(widget<QWidget>(details, "viewSanctionNo")->isVisibleTo(details));
-        QVERIFY(!widget<RaisePlaceholder>(details, "tfSanctionAmount")->isVisibleTo(details));
-        QVERIFY(!widget<QPushButton>(details, "btnPlaceOfOffenceState")->isVisibleTo(details));
+        QVERIFY(child<QWidget>(details, "stackViewRegisteredFIR_YES")->isVisibleTo(details));
+        QVERIFY(!child<QWidget>(details, "stackViewRegisteredFIR_NO")->isVisibleTo(details));
+        QVERIFY(child<QWidget>(details, "viewSanctionNo")->isVisibleTo(details));
+        QVERIFY(!child<RaisePlaceholder>(details, "tfSanctionAmount")->isVisibleTo(details));
+        QVERIFY(!child<QPushButton>(details, "btnPlaceOfOffenceState")->isVisibleTo(details));
         const GrievanceDetailsWebserviceModel& model = *details->grievanceDetailsWebserviceModel;
         QVERIFY(model.firRegistered && !model.firSanctionNo && model.fir_victim_condition);
         for (QLabel* mark : widgetsNamed<QLabel>(details, "imgViewCheck")) {
-            const bool question = mark == widget<QLabel>(details, "imgViewCheckRegisteredFIR") ||
-                                  mark == widget<QLabel>(details, "imgViewCheckSanctionNo") ||
-                                  mark == widget<QLabel>(details, "imgViewCheckPlaceOfOffenceVictimAddress");
+            const bool question = mark == child<QLabel>(details, "imgViewCheckRegisteredFIR") ||
+                                  mark == child<QLabel>(details, "imgViewCheckSanctionNo") ||
+                                  mark == child<QLabel>(details, "imgViewCheckPlaceOfOffenceVictimAddress");
             QCOMPARE(mark->isHidden(), !question);
         }
         QCOMPARE(details->natureOfGrievanceData.size(), 7);
         QCOMPARE(details->placeOfOffenceState.size(), 4);
-        QCOMPARE(widget<QLabel>(details, "lblTextViewCountLimit")->text(), QString("300 Characters"));
+        QCOMPARE(child<QLabel>(details, "lblTextViewCountLimit")->text(), QString("300 Characters"));
         QVERIFY(details->isResetHidden());
     }
 
@@ -297,25 +296,25 @@ private slots:
         if (steps.contains("N"))
             details->natureOfGrievanceSelected({"1"});
         if (steps.contains("D"))
-            widget<StepTextView>(details, "tvDescribeTheProblem")->setText("Land taken");
+            child<StepTextView>(details, "tvDescribeTheProblem")->setText("Land taken");
         if (steps.contains("D "))
-            widget<StepTextView>(details, "tvDescribeTheProblem")->setText(" \n ");
+            child<StepTextView>(details, "tvDescribeTheProblem")->setText(" \n ");
         if (steps.contains("F"))
-            widget<RaisePlaceholder>(details, "tfFIRNo")->setText("12/2024");
+            child<RaisePlaceholder>(details, "tfFIRNo")->setText("12/2024");
         if (steps.contains("T"))
-            widget<QLabel>(details, "lblFIRDateValue")->setText("12-03-2021 09:30");
+            child<QLabel>(details, "lblFIRDateValue")->setText("12-03-2021 09:30");
         if (steps.contains("S0") || steps.contains("S.5")) {
-            widget<QPushButton>(details, "btnSanctionNo_Yes")->click();
-            widget<RaisePlaceholder>(details, "tfSanctionAmount")->setText(steps.contains("S0") ? "0" : ".5");
+            child<QPushButton>(details, "btnSanctionNo_Yes")->click();
+            child<RaisePlaceholder>(details, "tfSanctionAmount")->setText(steps.contains("S0") ? "0" : ".5");
         }
         if (steps.contains("noFIR"))
-            widget<QPushButton>(details, "btnRegisteredFIR_No")->click();
+            child<QPushButton>(details, "btnRegisteredFIR_No")->click();
         if (steps.contains("away")) {
-            widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
+            child<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
             QTRY_VERIFY(details->apiCallingCount == 0);
         }
         if (steps.contains("state")) {
-            QVERIFY(pickRow(widget<QPushButton>(details, "btnPlaceOfOffenceState"), 1));
+            QVERIFY(pickRow(child<QPushButton>(details, "btnPlaceOfOffenceState"), 1));
             QTRY_VERIFY(details->apiCallingCount == 0);
         }
         if (steps.contains("P")) {
@@ -355,10 +354,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, kept);
         showDetails();
-        widget<QPushButton>(details, "btnSanctionNo_Yes")->click();
-        widget<RaisePlaceholder>(details, "tfSanctionAmount")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(details, "tfSanctionAmount"), typed);
-        QCOMPARE(widget<RaisePlaceholder>(details, "tfSanctionAmount")->text(), kept);
+        child<QPushButton>(details, "btnSanctionNo_Yes")->click();
+        child<RaisePlaceholder>(details, "tfSanctionAmount")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(details, "tfSanctionAmount"), typed);
+        QCOMPARE(child<RaisePlaceholder>(details, "tfSanctionAmount")->text(), kept);
     }
 
     void combinedDateNeverPassesItsMaximum()
@@ -366,13 +365,13 @@ private slots:
         showDetails();
         const QDateTime maximum(QDate(2024, 6, 15), QTime(6, 0));
         details->temp_selectedDate = QDateTime(QDate(2024, 6, 15), QTime(0, 0));
-        details->applyPickedDateTime(widget<QLabel>(details, "lblDateAndTimeOfOffenceValue"),
+        details->applyPickedDateTime(child<QLabel>(details, "lblDateAndTimeOfOffenceValue"),
                                      QDateTime(QDate(2024, 6, 1), QTime(23, 15)), maximum);
-        QCOMPARE(widget<QLabel>(details, "lblDateAndTimeOfOffenceValue")->text(), QString("15-06-2024 06:00:00"));
+        QCOMPARE(child<QLabel>(details, "lblDateAndTimeOfOffenceValue")->text(), QString("15-06-2024 06:00:00"));
         details->temp_selectedDate = QDateTime(QDate(2021, 3, 12), QTime(0, 0));
-        details->applyPickedDateTime(widget<QLabel>(details, "lblFIRDateValue"),
+        details->applyPickedDateTime(child<QLabel>(details, "lblFIRDateValue"),
                                      QDateTime(QDate(2024, 6, 15), QTime(9, 30)), maximum);
-        QCOMPARE(widget<QLabel>(details, "lblFIRDateValue")->text(), QString("12-03-2021 09:30"));
+        QCOMPARE(child<QLabel>(details, "lblFIRDateValue")->text(), QString("12-03-2021 09:30"));
     }
 
     // The step tells a list's failure; the place of offence's states fail quietly, as they
@@ -405,10 +404,10 @@ private slots:
         // Either way the failed list loads again when its picker opens.
         service->clearFailures();
         const int before = service->requestCount("get-states");
-        widget<QPushButton>(details, "btnRegisteredFIR_No")->click();
-        widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
+        child<QPushButton>(details, "btnRegisteredFIR_No")->click();
+        child<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
         if (endpoint != "get-natureof-grivience") {
-            widget<QPushButton>(details, "btnPlaceOfOffenceState")->click();
+            child<QPushButton>(details, "btnPlaceOfOffenceState")->click();
             QTRY_VERIFY(details->apiCallingCount == 0);
             QCOMPARE(service->requestCount("get-states"), before + 1);
             QCOMPARE(details->placeOfOffenceState.size(), 4);
@@ -418,9 +417,9 @@ private slots:
     void stationsOfAnEarlierPlaceAreDropped()
     {
         showDetails();
-        widget<QPushButton>(details, "btnRegisteredFIR_No")->click();
-        widget<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
-        QVERIFY(pickRow(widget<QPushButton>(details, "btnPlaceOfOffenceState"), 1));
+        child<QPushButton>(details, "btnRegisteredFIR_No")->click();
+        child<QPushButton>(details, "btnPlaceOfOffenceVictimAddress_No")->click();
+        QVERIFY(pickRow(child<QPushButton>(details, "btnPlaceOfOffenceState"), 1));
         QTRY_VERIFY(details->apiCallingCount == 0);
         devservice::Failure slow;
         slow.kind = devservice::FailureKind::Delay;
@@ -460,10 +459,10 @@ private slots:
         model->nearestPoliceStationId = id;
         model->nearestPoliceStation = "Shivajinagar Police Station";
         showDetails({model});
-        QCOMPARE(widget<QLabel>(details, "lblNearestPoliceStation")->text(), shown);
-        QCOMPARE(widget<QLabel>(details, "lblNatureOfGrievanceValue")->text(), QString("4 Selected"));
-        QCOMPARE(widget<QLabel>(details, "lblTextViewCountLimit")->text(), QString("290 Characters"));
-        QCOMPARE(widget<QLabel>(details, "lblFIRDateValue")->text(), QString("Select"));
+        QCOMPARE(child<QLabel>(details, "lblNearestPoliceStation")->text(), shown);
+        QCOMPARE(child<QLabel>(details, "lblNatureOfGrievanceValue")->text(), QString("4 Selected"));
+        QCOMPARE(child<QLabel>(details, "lblTextViewCountLimit")->text(), QString("290 Characters"));
+        QCOMPARE(child<QLabel>(details, "lblFIRDateValue")->text(), QString("Select"));
     }
 
     void documentRowsAddRemoveAndRekey()
@@ -477,14 +476,14 @@ private slots:
         attach(0, {}, photo);
         QList<DocumentView*> rows = details->documentRows();
         QCOMPARE(rows.size(), 3);
-        auto* title = widget<QWidget>(details, "stackViewDocument")->findChild<QLabel*>("lblDocumentsTitle");
+        auto* title = child<QWidget>(details, "stackViewDocument")->findChild<QLabel*>("lblDocumentsTitle");
         QVERIFY(title);
         QCOMPARE(title->text(), QString("Documents"));
-        QCOMPARE(widget<QLabel>(rows.at(1), "lblDocumentName")->text(), QString("notes.final.txt"));
-        QCOMPARE(widget<QLabel>(rows.at(0), "lblDocumentSize")->text(),
+        QCOMPARE(child<QLabel>(rows.at(1), "lblDocumentName")->text(), QString("notes.final.txt"));
+        QCOMPARE(child<QLabel>(rows.at(0), "lblDocumentSize")->text(),
                  QString("0.00 KB").replace("0.00", QString::asprintf("%.2f", 5 / 1024.0)));
-        QVERIFY(widget<QLabel>(rows.at(2), "lblDocumentName")->text().endsWith(".png"));
-        QCOMPARE(widget<QLabel>(rows.at(2), "lblDocumentInfo")->text(), Clock::now().toString("dd/MM/yyyy"));
+        QVERIFY(child<QLabel>(rows.at(2), "lblDocumentName")->text().endsWith(".png"));
+        QCOMPARE(child<QLabel>(rows.at(2), "lblDocumentInfo")->text(), Clock::now().toString("dd/MM/yyyy"));
         QCOMPARE(keys(), QStringList({"document[0]", "document[1]", "document[2]"}));
         QVERIFY(rows.at(2)->viewSeparator->isHidden() && !rows.at(0)->viewSeparator->isHidden());
 
@@ -538,7 +537,7 @@ private slots:
     {
         showDetails();
         sources->next = {QImage(), writeFile("id.pdf", "pdf"), QString()};
-        widget<QPushButton>(details, "btnUploadDocument")->click();
+        child<QPushButton>(details, "btnUploadDocument")->click();
         AlertController* alert = AlertPresenter::currentAlert();
         QVERIFY(alert);
         QCOMPARE(alert->message(), QString("Select"));

@@ -94,18 +94,18 @@ private slots:
         QVERIFY(details);
         save(QStringLiteral("victim_details_empty"));
 
-        QTest::mouseClick(widget<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
         QTRY_VERIFY(DropDownBanner::current());
         save(QStringLiteral("victim_details_banner"));
         dismissBanner();
 
-        widget<RaisePlaceholder>(details, "tfFirstName")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(details, "tfFirstName"), QStringLiteral("Ravi"));
-        QTest::keyClicks(widget<RaisePlaceholder>(details, "tfLastName"), QStringLiteral("Kumar"));
-        widget<RaisePlaceholder>(details, "tfFather_HusbundName")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(details, "tfFather_HusbundName"), QStringLiteral("Suresh Kumar"));
-        QTest::mouseClick(widget<QPushButton>(details, "btnMale"), Qt::LeftButton);
-        QTest::mouseClick(widget<QPushButton>(details, "btnBirthDate"), Qt::LeftButton);
+        child<RaisePlaceholder>(details, "tfFirstName")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(details, "tfFirstName"), QStringLiteral("Ravi"));
+        QTest::keyClicks(child<RaisePlaceholder>(details, "tfLastName"), QStringLiteral("Kumar"));
+        child<RaisePlaceholder>(details, "tfFather_HusbundName")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(details, "tfFather_HusbundName"), QStringLiteral("Suresh Kumar"));
+        QTest::mouseClick(child<QPushButton>(details, "btnMale"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(details, "btnBirthDate"), Qt::LeftButton);
         QTRY_VERIFY(details->birthDatePicker() && details->birthDatePicker()->btnDone() &&
                     details->birthDatePicker()->btnDone()->isVisible());
         details->birthDatePicker()->datePicker()->setDate(QDateTime(QDate(1990, 3, 12), QTime(10, 0)));
@@ -114,21 +114,21 @@ private slots:
         QTRY_VERIFY(!details->birthDatePicker());
         save(QStringLiteral("victim_details_filled"));
 
-        QTest::mouseClick(widget<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
         auto* identification = stepOfTab<VictimIdentificationViewController>(wizard, 3);
         QTRY_VERIFY(identification && identification->isVisible());
         QTRY_VERIFY(identification->apiCallingCount == 0 && !identification->placeOfIssueModelData.isEmpty());
         save(QStringLiteral("victim_identification_empty"));
 
-        widget<RaisePlaceholder>(identification, "tfMobileNo")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(identification, "tfMobileNo"), QStringLiteral("9876543210"));
-        QVERIFY(pickRow(widget<QPushButton>(identification, "btnCategory"), 1));
-        QVERIFY(pickRow(widget<QPushButton>(identification, "btnNationality"), 1));
-        QVERIFY(pickRow(widget<QPushButton>(identification, "btnOtherId"), 1));
+        child<RaisePlaceholder>(identification, "tfMobileNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(identification, "tfMobileNo"), QStringLiteral("9876543210"));
+        QVERIFY(pickRow(child<QPushButton>(identification, "btnCategory"), 1));
+        QVERIFY(pickRow(child<QPushButton>(identification, "btnNationality"), 1));
+        QVERIFY(pickRow(child<QPushButton>(identification, "btnOtherId"), 1));
         save(QStringLiteral("victim_identification_document"));
-        widget<RaisePlaceholder>(identification, "tfOtherIdNumber")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(identification, "tfOtherIdNumber"), QStringLiteral("123456789012"));
-        QTest::mouseClick(widget<QPushButton>(identification, "btnPlaceOfIssue"), Qt::LeftButton);
+        child<RaisePlaceholder>(identification, "tfOtherIdNumber")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(identification, "tfOtherIdNumber"), QStringLiteral("123456789012"));
+        QTest::mouseClick(child<QPushButton>(identification, "btnPlaceOfIssue"), Qt::LeftButton);
         QTRY_VERIFY(StringPickerViewController::shared().btnDone() &&
                     StringPickerViewController::shared().btnDone()->isVisible());
         save(QStringLiteral("victim_identification_picker"));
@@ -146,38 +146,38 @@ private slots:
         QVERIFY(address);
         QTRY_VERIFY(address->apiCallingCount == 0);
         save(QStringLiteral("residential_address_empty"));
-        QTest::mouseClick(widget<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
         QTRY_VERIFY(DropDownBanner::current());
         save(QStringLiteral("residential_address_banner"));
         dismissBanner();
-        widget<StepTextView>(address, "tvTextAddress")->setFocus();
-        QTest::keyClicks(widget<StepTextView>(address, "tvTextAddress"),
+        child<StepTextView>(address, "tvTextAddress")->setFocus();
+        QTest::keyClicks(child<StepTextView>(address, "tvTextAddress"),
                          QStringLiteral("Flat 12, Sai Residency, Baner Road"));
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnState"), 1));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnState"), 1));
         QTRY_VERIFY(address->apiCallingCount == 0);
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnDistrict"), 1));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnDistrict"), 1));
         QTRY_VERIFY(address->apiCallingCount == 0);
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnTaluka"), 1));
-        QTest::mouseClick(widget<QPushButton>(address, "btnPincode"), Qt::LeftButton);
+        QVERIFY(pickRow(child<QPushButton>(address, "btnTaluka"), 1));
+        QTest::mouseClick(child<QPushButton>(address, "btnPincode"), Qt::LeftButton);
         QTRY_VERIFY(StringPickerViewController::shared().btnDone() &&
                     StringPickerViewController::shared().btnDone()->isVisible());
         save(QStringLiteral("residential_address_picker"));
         QTest::mouseClick(StringPickerViewController::shared().btnCancel(), Qt::LeftButton);
         QTRY_VERIFY(!StringPickerViewController::shared().vc());
-        QVERIFY(pickRow(widget<QPushButton>(address, "btnPincode"), 1));
+        QVERIFY(pickRow(child<QPushButton>(address, "btnPincode"), 1));
         save(QStringLiteral("residential_address_filled"));
 
-        QTest::mouseClick(widget<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
         auto* details = stepOfTab<GrievanceDetailsViewController>(wizard, 5);
         QTRY_VERIFY(details && details->isVisible());
         QTRY_VERIFY(details->apiCallingCount == 0);
         save(QStringLiteral("grievance_details_empty"));
-        QTest::mouseClick(widget<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
+        QTest::mouseClick(child<LocalizedButton>(wizard, "btnNextOrSubmit"), Qt::LeftButton);
         QTRY_VERIFY(DropDownBanner::current());
         save(QStringLiteral("grievance_details_banner"));
         dismissBanner();
 
-        QTest::mouseClick(widget<QPushButton>(details, "btnNatureOfGrievance"), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(details, "btnNatureOfGrievance"), Qt::LeftButton);
         TablePickerViewController* picker = nullptr;
         QTRY_VERIFY((picker = details->window()->findChild<TablePickerViewController*>()) != nullptr);
         QTRY_VERIFY(picker->doneBtn && picker->doneBtn->isVisible());
@@ -186,18 +186,18 @@ private slots:
         save(QStringLiteral("grievance_details_nature_picker"));
         QTest::mouseClick(picker->doneBtn, Qt::LeftButton);
         QTRY_VERIFY(!details->window()->findChild<TablePickerViewController*>());
-        widget<StepTextView>(details, "tvDescribeTheProblem")->setFocus();
-        QTest::keyClicks(widget<StepTextView>(details, "tvDescribeTheProblem"),
+        child<StepTextView>(details, "tvDescribeTheProblem")->setFocus();
+        QTest::keyClicks(child<StepTextView>(details, "tvDescribeTheProblem"),
                          QStringLiteral("The police did not register my complaint."));
-        widget<RaisePlaceholder>(details, "tfFIRNo")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(details, "tfFIRNo"), QStringLiteral("FIR/0042/2024"));
+        child<RaisePlaceholder>(details, "tfFIRNo")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(details, "tfFIRNo"), QStringLiteral("FIR/0042/2024"));
         details->temp_selectedDate = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
-        details->applyPickedDateTime(widget<QLabel>(details, "lblFIRDateValue"),
+        details->applyPickedDateTime(child<QLabel>(details, "lblFIRDateValue"),
                                      QDateTime(QDate(2024, 6, 1), QTime(9, 30)), QDateTime());
-        QTest::mouseClick(widget<QPushButton>(details, "btnSanctionNo_Yes"), Qt::LeftButton);
-        widget<RaisePlaceholder>(details, "tfSanctionAmount")->setFocus();
-        QTest::keyClicks(widget<RaisePlaceholder>(details, "tfSanctionAmount"), QStringLiteral("25000"));
-        QVERIFY(pickRow(widget<QPushButton>(details, "btnNearestPoliceStation"), 1));
+        QTest::mouseClick(child<QPushButton>(details, "btnSanctionNo_Yes"), Qt::LeftButton);
+        child<RaisePlaceholder>(details, "tfSanctionAmount")->setFocus();
+        QTest::keyClicks(child<RaisePlaceholder>(details, "tfSanctionAmount"), QStringLiteral("25000"));
+        QVERIFY(pickRow(child<QPushButton>(details, "btnNearestPoliceStation"), 1));
         save(QStringLiteral("grievance_details_filled"));
 
         QTemporaryDir dir;
@@ -217,7 +217,7 @@ private slots:
         details->presentPicker(0, nullptr);
         QCOMPARE(details->documentRows().size(), 3);
         QTest::qWait(100);
-        widget<QScrollArea>(details, "scrlView")->ensureWidgetVisible(details->documentRows().last());
+        child<QScrollArea>(details, "scrlView")->ensureWidgetVisible(details->documentRows().last());
         QTest::qWait(50);
         save(QStringLiteral("grievance_details_documents"));
     }

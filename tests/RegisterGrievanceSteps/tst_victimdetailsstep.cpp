@@ -24,9 +24,9 @@ private:
     std::unique_ptr<AppDelegate> app;
     QPointer<VictimDetailsViewController> step;
     // The step's widgets by name.
-    RaisePlaceholder* field(const char* name) const { return widget<RaisePlaceholder>(step, name); }
-    QPushButton* button(const char* name) const { return widget<QPushButton>(step, name); }
-    QLabel* label(const char* name) const { return widget<QLabel>(step, name); }
+    RaisePlaceholder* field(const char* name) const { return child<RaisePlaceholder>(step, name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(step, name); }
+    QLabel* label(const char* name) const { return child<QLabel>(step, name); }
     QPointer<RegisterGrievanceContainerViewController> wizard;
     // Whether the lodging of a reopened grievance changed in step 1 before this step shows.
     bool draftLodgingChanged = false;
@@ -96,7 +96,7 @@ private slots:
     {
         showAlone();
         QCOMPARE(label("lblValueBirthDate")->text(), QString("Select"));
-        QCOMPARE(widget<LocalizedLabel>(step, "lblVictimDetail")->text(), QString("Victim Details"));
+        QCOMPARE(child<LocalizedLabel>(step, "lblVictimDetail")->text(), QString("Victim Details"));
         // The four required rows carry a red "*"; the birth date's marker stays empty.
         QStringList required;
         for (QLabel* asterisk : widgetsNamed<QLabel>(step, "lbl", "Asterisk")) {

@@ -23,9 +23,9 @@ private:
     std::unique_ptr<AppDelegate> app;
     QPointer<VictimIdentificationViewController> step;
     // The step's widgets by name.
-    RaisePlaceholder* field(const char* name) const { return widget<RaisePlaceholder>(step, name); }
-    QPushButton* button(const char* name) const { return widget<QPushButton>(step, name); }
-    QLabel* label(const char* name) const { return widget<QLabel>(step, name); }
+    RaisePlaceholder* field(const char* name) const { return child<RaisePlaceholder>(step, name); }
+    QPushButton* button(const char* name) const { return child<QPushButton>(step, name); }
+    QLabel* label(const char* name) const { return child<QLabel>(step, name); }
     QPointer<RegisterGrievanceContainerViewController> wizard;
     // Whether the lodging of a reopened grievance changed in step 1 before this step shows.
     bool draftLodgingChanged = false;
@@ -129,8 +129,8 @@ private slots:
 
         QCOMPARE(label("lblCategoryValue")->text(), QString("Select"));
         QCOMPARE(label("lblOtherIdValue")->text(), QString("Select"));
-        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
-                widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
+        QVERIFY(child<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
+                child<QWidget>(step, "viewPlaceOfIssue")->isHidden());
         QCOMPARE(widgetsNamed<QLabel>(step, "lbl", "Asterisk").size(), 6);
         QCOMPARE(step->findChild<QLabel*>("lblOtherIdStaticAsterisk")->text(), QString());
         QCOMPARE(step->findChild<QLabel*>("lblCategoryStaticAsterisk")->text(), QString("*"));
@@ -148,13 +148,13 @@ private slots:
         QVERIFY(step->placeOfIssueModelData.isEmpty());
         QCOMPARE(step->apiCallingCount, 1);
         QVERIFY(!isIdle(button("btnCategory")));
-        QVERIFY(!UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
+        QVERIFY(!UserInteraction::isEnabled(child<LocalizedButton>(wizard, "btnNextOrSubmit")));
         // The header bar is not part of the wizard's view: Back stays usable.
         QVERIFY(UserInteraction::isEnabled(wizard->viewHeader));
 
         QTRY_VERIFY_WITH_TIMEOUT(listsApplied(), 5000);
         QVERIFY(isIdle(step));
-        QVERIFY(UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
+        QVERIFY(UserInteraction::isEnabled(child<LocalizedButton>(wizard, "btnNextOrSubmit")));
     }
 
     void backWhileTheStatesLoadStillFreesTheWizard()
@@ -164,13 +164,13 @@ private slots:
         slow.delayMs = 800;
         service->setFailure("get-states", slow);
         showInWizard(LodgingGrievanceFor::informer);
-        QVERIFY(!UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
+        QVERIFY(!UserInteraction::isEnabled(child<LocalizedButton>(wizard, "btnNextOrSubmit")));
         // The header's Back is not locked: the step leaves the wizard before the states arrive.
         wizard->btnBackTapped();
         QCOMPARE(wizard->wizard.currentStep(), 2);
         QVERIFY(!step->parentViewController());
         QTRY_VERIFY(listsApplied());
-        QVERIFY(UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
+        QVERIFY(UserInteraction::isEnabled(child<LocalizedButton>(wizard, "btnNextOrSubmit")));
     }
 
     void offlineListsHoldOnlySelect()
@@ -186,7 +186,7 @@ private slots:
                                  &step->placeOfIssueModelData})
             QCOMPARE(titles(*list), QStringList({"Select"}));
         QVERIFY(isIdle(step));
-        QVERIFY(UserInteraction::isEnabled(widget<LocalizedButton>(wizard, "btnNextOrSubmit")));
+        QVERIFY(UserInteraction::isEnabled(child<LocalizedButton>(wizard, "btnNextOrSubmit")));
         QCOMPARE(service->requests().size(), size_t(0));
         // The picker still opens, with only "Select".
         QTest::mouseClick(button("btnCategory"), Qt::LeftButton);
@@ -372,10 +372,10 @@ private slots:
         QTRY_VERIFY(listsApplied());
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
         QVERIFY(pickRow(button("btnOtherId"), 1));
-        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isVisible() &&
-                widget<QWidget>(step, "viewPlaceOfIssue")->isVisible());
+        QVERIFY(child<QWidget>(step, "viewOtherIdNumber")->isVisible() &&
+                child<QWidget>(step, "viewPlaceOfIssue")->isVisible());
         QCOMPARE(label("lblOtherIdValue")->text(), QString("Aadhaar Card"));
-        QCOMPARE(widget<LocalizedLabel>(step, "lblOtherIdNumberStatic")->text(), QString("Aadhaar Card"));
+        QCOMPARE(child<LocalizedLabel>(step, "lblOtherIdNumberStatic")->text(), QString("Aadhaar Card"));
         QCOMPARE(field("tfOtherIdNumber")->placeholder().value_or(QString()), QString("Enter 12 digit Aadhaar number"));
         QVERIFY(field("tfOtherIdNumber")->text().isEmpty());
         QCOMPARE(label("lblPlaceOfIssueValue")->text(), QString("Select"));
@@ -401,8 +401,8 @@ private slots:
         // "Select" hides both rows and empties the document fields; nothing of them is checked then.
         field("tfOtherIdNumber")->setText(QStringLiteral("1234"));
         QVERIFY(pickRow(button("btnOtherId"), 0));
-        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
-                widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
+        QVERIFY(child<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
+                child<QWidget>(step, "viewPlaceOfIssue")->isHidden());
         QCOMPARE(label("lblOtherIdValue")->text(), QString("Select"));
         QVERIFY(model.otherId.isEmpty() && model.otherIdTitle.isEmpty() && model.otherIdValue.isEmpty());
         fillValidForm();
@@ -540,8 +540,8 @@ private slots:
         for (QLabel* label : {label("lblCategoryValue"), label("lblNationalityValue"), label("lblOtherIdValue"),
                               label("lblPlaceOfIssueValue")})
             QCOMPARE(label->text(), QString("Select"));
-        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
-                widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
+        QVERIFY(child<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
+                child<QWidget>(step, "viewPlaceOfIssue")->isHidden());
         for (QLabel* mark : widgetsNamed<QLabel>(step, "imgViewCheck"))
             QVERIFY(mark->isHidden());
         const VictimIdentificationWebserviceModel& model = *step->victimIdentificationWebserviceModel;
@@ -581,10 +581,10 @@ private slots:
         showAlone({draft});
         QCOMPARE(step->victimIdentificationWebserviceModel.get(), draft.get());
         QVERIFY(draft->accessibilityHint.isEmpty());
-        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isVisible() &&
-                widget<QWidget>(step, "viewPlaceOfIssue")->isVisible());
+        QVERIFY(child<QWidget>(step, "viewOtherIdNumber")->isVisible() &&
+                child<QWidget>(step, "viewPlaceOfIssue")->isVisible());
         QCOMPARE(field("tfOtherIdNumber")->text(), QString("ABCDE1234F"));
-        QCOMPARE(widget<LocalizedLabel>(step, "lblOtherIdNumberStatic")->text(), QString("PAN Card"));
+        QCOMPARE(child<LocalizedLabel>(step, "lblOtherIdNumberStatic")->text(), QString("PAN Card"));
         QCOMPARE(label("lblPlaceOfIssueValue")->text(), QString("Gujarat"));
         for (QLabel* mark : {label("imgViewCheckCategory"), label("imgViewCheckNationality"),
                              label("imgViewCheckPassportNo"), label("imgViewCheckPlaceOfIssue")})
@@ -607,10 +607,10 @@ private slots:
         draft->otherIdPlaceOfIssueId = QStringLiteral("27");
         draft->otherIdPlaceOfIssue = QStringLiteral("Maharashtra");
         showAlone({draft});
-        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isVisible());
+        QVERIFY(child<QWidget>(step, "viewOtherIdNumber")->isVisible());
         QTRY_VERIFY(listsApplied());
-        QVERIFY(widget<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
-                widget<QWidget>(step, "viewPlaceOfIssue")->isHidden());
+        QVERIFY(child<QWidget>(step, "viewOtherIdNumber")->isHidden() &&
+                child<QWidget>(step, "viewPlaceOfIssue")->isHidden());
         QVERIFY(draft->otherId.isEmpty() && draft->otherIdTitle.isEmpty() && draft->otherIdValue.isEmpty());
         QVERIFY(draft->otherIdPlaceOfIssueId.isEmpty() && draft->otherIdPlaceOfIssue.isEmpty());
         QCOMPARE(label("lblOtherIdValue")->text(), QString("Select"));

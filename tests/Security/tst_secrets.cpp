@@ -392,9 +392,7 @@ private slots:
         showTab(6);
         QTRY_VERIFY(container->findChild<GrievancePreviewViewController*>() &&
                     container->findChild<GrievancePreviewViewController*>()->isVisible());
-        auto* submit = container->findChild<QPushButton*>(QStringLiteral("btnNextOrSubmit"));
-        QVERIFY(submit);
-        QTest::mouseClick(submit, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(container, "btnNextOrSubmit"), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(AlertPresenter::currentAlert(), qPrintable(lastBanner()), 10000);
         QVERIFY(AlertPresenter::currentAlert()->alertTitle().startsWith("Your grievance has been registered"));
         const auto upload = service->lastRequest("grivience-registration");
