@@ -175,7 +175,7 @@ private slots:
     void init()
     {
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         WizardTestApp::signIn(*service);
         wizard = std::make_unique<WizardTestApp>();
         wizard->open();
@@ -219,7 +219,7 @@ private slots:
         BannerPresenter::clearHistory();
         which.send(*this);
 
-        QTRY_COMPARE_WITH_TIMEOUT(WizardTestApp::lastBanner(), how.banner, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenTest::lastBanner(), how.banner, 10000);
         QCOMPARE(wizard->container->wizard.currentStep(), which.tab);
         waitIdle(which.tab);
         if (!shownBefore)

@@ -117,7 +117,7 @@ private slots:
     {
         QDir(AttachmentFolder::rootPath()).removeRecursively();
         service->reset();
-        WizardTestApp::clearState();
+        ScreenTest::clearState();
         userId = WizardTestApp::signIn(*service);
         address = QStringLiteral("fault.wizard%1@example.org").arg(++cases);
         sources = std::make_unique<DocumentTestSources>();
@@ -172,7 +172,7 @@ private slots:
         service->setFailure(QString::fromLatin1(verifying ? "verify-otp" : "send-otp"), how.failure);
         QTest::mouseClick(verifying ? verify : send, Qt::LeftButton);
 
-        QTRY_COMPARE_WITH_TIMEOUT(WizardTestApp::lastBanner(), how.banner, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenTest::lastBanner(), how.banner, 10000);
         QTRY_VERIFY(wizard->idle() && usable(send));
         QCOMPARE(field->text(), address);
         QCOMPARE(wizard->container->wizard.currentStep(), 0);
@@ -216,7 +216,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(AlertPresenter::presentedAlerts().size(), 1, 10000);
         WShandler::shared().setTimeoutsForTesting(kTimeoutMs, kTimeoutMs);
         QCOMPARE(AlertPresenter::presentedAlerts().first().title, QString("Are you sure want to save as draft?"));
-        QCOMPARE(WizardTestApp::lastBanner(), QString("<none>"));
+        QCOMPARE(ScreenTest::lastBanner(), QString("<none>"));
         QCOMPARE(details()->findChild<QLabel*>(QStringLiteral("lblPlaceOfOffenceStateValue"))->text(),
                  QString("Maharashtra"));
         QVERIFY(wizard->idle());
@@ -290,7 +290,7 @@ private slots:
 
         service->setFailure(QStringLiteral("grivience-registration"), how.failure);
         tap();
-        QTRY_COMPARE_WITH_TIMEOUT(WizardTestApp::lastBanner(), how.banner, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(ScreenTest::lastBanner(), how.banner, 10000);
         QTRY_VERIFY(wizard->idle() && usable(button));
         QCOMPARE(wizard->container->wizard.currentStep(), step);
         QVERIFY(wizard->step(step)->isVisible());
