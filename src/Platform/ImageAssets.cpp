@@ -2,14 +2,18 @@
 
 #include "Base/Bundle.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegularExpression>
-#include <QSvgRenderer>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace ImageAssets {
 namespace {
@@ -28,19 +32,59 @@ qreal devicePixelRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
+// Where a drawing rendered at one size is kept between runs, named by the drawing's path,
+// size and time of change and the size asked: an SVG is parsed and drawn once, and later
+// starts read the PNG without loading the SVG renderer at all.
+QString renderedCachePath(const QString& file, const QSize& pixels)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (folder.isEmpty())
+        return {};
+    const QFileInfo info(file);
+    const QByteArray identity = QStringLiteral("%1|%2|%3|%4x%5")
+                                    .arg(info.absoluteFilePath())
+                                    .arg(info.size())
+                                    .arg(info.lastModified().toMSecsSinceEpoch())
+                                    .arg(pixels.width())
+                                    .arg(pixels.height())
+                                    .toUtf8();
+    return QDir(folder).filePath(
+        QStringLiteral("rendered/") +
+        QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex()) +
+        QStringLiteral(".png"));
+}
+
+QImage renderDrawing(const QString& file, const QSize& pixels)
+{
+    const QString cached = renderedCachePath(file, pixels);
+    if (!cached.isEmpty() && QFileInfo::exists(cached)) {
+        const QImage image = QImageReader(cached, "png").read();
+        if (image.size() == pixels)
+            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    QImageReader reader(file, "svg");
+    reader.setScaledSize(pixels);
+    QImage image = reader.read();
+    if (image.isNull() || cached.isEmpty())
+        return image;
+    // Written whole or not at all, so that a run started meanwhile never reads half a file.
+    QDir().mkpath(QFileInfo(cached).absolutePath());
+    QSaveFile out(cached);
+    if (out.open(QIODevice::WriteOnly) && QImageWriter(&out, "png").write(image))
+        out.commit();
+    return image;
+}
+
 QPixmap render(const QString& file, const QSize& size, qreal ratio)
 {
     if (file.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(file);
-        if (!renderer.isValid())
+        const QSize logical = size.isEmpty() ? QImageReader(file, "svg").size() : size;
+        if (logical.isEmpty())
             return {};
-        const QSize logical = size.isEmpty() ? renderer.defaultSize() : size;
-        QPixmap out(logical * ratio);
-        out.fill(Qt::transparent);
-        QPainter painter(&out);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(out.size())));
-        painter.end();
+        const QImage image = renderDrawing(file, logical * ratio);
+        if (image.isNull())
+            return {};
+        QPixmap out = QPixmap::fromImage(image);
         out.setDevicePixelRatio(ratio);
         return out;
     }
@@ -82,8 +126,6 @@ QSize naturalSize(const QString& name)
     const QString file = path(name);
     if (file.isEmpty())
         return {};
-    if (file.endsWith(QLatin1String(".svg")))
-        return QSvgRenderer(file).defaultSize();
     return QImageReader(file).size();
 }
 

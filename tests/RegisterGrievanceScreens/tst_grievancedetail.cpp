@@ -15,16 +15,13 @@
 #include "Track/TrackGrievanceListViewController.h"
 #include "UI/DatePickerViewController.h"
 
+#include "Platform/PdfViewerLoader.h"
 #include "UI/LocalizedLabel.h"
 
 #include <QLabel>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
-#ifdef GRIEVANCE_HAVE_PDF
-#include <QPdfDocument>
-#include <QPdfView>
-#endif
 #include <QtTest>
 
 using namespace DetailTestData;
@@ -231,7 +228,7 @@ private slots:
         } else {
 #ifdef GRIEVANCE_HAVE_PDF
             QVERIFY(viewer->pdfView && viewer->pdfView->isVisible());
-            QTRY_COMPARE(viewer->pdfDocument->pageCount(), 1);
+            QTRY_COMPARE(PdfViewerLoader::viewer()->pageCount(viewer->pdfView), 1);
 #endif
         }
         picture(row == 0 ? QStringLiteral("viewer_pdf") : QStringLiteral("viewer_png"));

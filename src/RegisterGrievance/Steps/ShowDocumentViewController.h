@@ -13,8 +13,6 @@
 
 class ImageView;
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 
 // One attached document of a grievance under the header "Document". The document is
 // fetched once: a PDF is shown by the PDF view, an image by an image view, anything
@@ -34,37 +32,20 @@ public:
     QWidget* viewMain = nullptr;
     QLabel* lblMessage = nullptr;
     ImageView* imageView = nullptr;
-#ifdef GRIEVANCE_HAVE_PDF
-    QPdfView* pdfView = nullptr;
-    QPdfDocument* pdfDocument = nullptr;
-#endif
+    // The PDF module's view, when a PDF is shown.
+    QWidget* pdfView = nullptr;
 
     void loadView() override;
     void viewDidLoad() override;
     virtual void setupWebView();
 
-    Shown shown() const
-    {
-        return m_shown;
-    }
+    Shown shown() const { return m_shown; }
     // The address fetched (empty when none was).
-    QUrl address() const
-    {
-        return m_address;
-    }
+    QUrl address() const { return m_address; }
     // The bytes shown by the PDF or image view.
-    QByteArray documentBytes() const
-    {
-        return m_bytes;
-    }
-    bool isLoading() const
-    {
-        return m_loading;
-    }
-    WebPageEngine* webView() const
-    {
-        return m_engine.get();
-    }
+    QByteArray documentBytes() const { return m_bytes; }
+    bool isLoading() const { return m_loading; }
+    WebPageEngine* webView() const { return m_engine.get(); }
 
     static void setTimeoutForTesting(int ms);
     static int timeoutMs();
