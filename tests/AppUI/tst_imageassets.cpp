@@ -3,8 +3,56 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// A square drawing filled with one colour; the padding makes each file's size its own.
+QByteArray squareDrawing(const char* colour, int padding = 0)
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">") +
+           QByteArray(padding, ' ') + "<rect width=\"20\" height=\"20\" fill=\"" + colour + "\"/></svg>";
+}
+
+QStringList renderedFiles()
+{
+    QStringList files;
+    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rendered", {"*.png"},
+                    QDir::Files);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// A bundle of one drawing, "swatch", in a folder of its own for the test's run.
+struct DrawingBundle {
+    QTemporaryDir dir;
+    QByteArray previous = qgetenv("GRIEVANCE_BUNDLE_DIR");
+    DrawingBundle()
+    {
+        QDir(dir.path()).mkpath("Images");
+        qputenv("GRIEVANCE_BUNDLE_DIR", dir.path().toUtf8());
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rendered").removeRecursively();
+        QPixmapCache::clear();
+    }
+    ~DrawingBundle()
+    {
+        qputenv("GRIEVANCE_BUNDLE_DIR", previous);
+        QPixmapCache::clear();
+    }
+    void write(const QByteArray& svg) const
+    {
+        QFile file(dir.filePath("Images/swatch.svg"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(svg);
+    }
+};
+} // namespace
 
 // Every image the screens name; each must be in the bundle.
 static const QStringList kNamedImages = {"ic_attach",
@@ -59,6 +107,8 @@ private slots:
     void nameResolution();
     void templateTintKeepsAlpha();
     void pixmapSizes();
+    void renderedDrawingIsKeptAndReused();
+    void changedDrawingIsRenderedAgain();
     void saveIconGrid();
 };
 
@@ -136,6 +186,41 @@ void TestImageAssets::pixmapSizes()
     QCOMPARE(ImageAssets::naturalSize("banner_placeholder"), QSize(320, 160));
     QVERIFY(ImageAssets::allNames().contains("ic_pull_to_refresh"));
     QVERIFY(!ImageAssets::allNames().contains("ic_pull_to_refresh.svg"));
+}
+
+// A drawing is rendered once into the cache folder; a later run (here: an emptied memory
+// cache) reads that PNG rather than the SVG.
+void TestImageAssets::renderedDrawingIsKeptAndReused()
+{
+    DrawingBundle bundle;
+    bundle.write(squareDrawing("#00ff00"));
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
+    const QStringList files = renderedFiles();
+    QCOMPARE(files.size(), 1);
+    QImage kept(files.first());
+    QCOMPARE(kept.size(), QSize(16, 16));
+
+    // What is read back is the kept file, not a fresh rendering.
+    kept.fill(Qt::blue);
+    QVERIFY(kept.save(files.first()));
+    QPixmapCache::clear();
+    const QImage again = UIImageNamed("swatch", QSize(16, 16)).toImage();
+    QCOMPARE(again.size(), QSize(16, 16));
+    QCOMPARE(again.pixelColor(8, 8), QColor(Qt::blue));
+    // Another size is a rendering of its own.
+    QCOMPARE(UIImageNamed("swatch", QSize(24, 24)).toImage().pixelColor(12, 12), QColor(0, 255, 0));
+    QCOMPARE(renderedFiles().size(), 2);
+}
+
+// A drawing that changed never shows its old rendering.
+void TestImageAssets::changedDrawingIsRenderedAgain()
+{
+    DrawingBundle bundle;
+    bundle.write(squareDrawing("#00ff00"));
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
+    bundle.write(squareDrawing("#ff0000", 7));
+    QPixmapCache::clear();
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(255, 0, 0));
 }
 
 // A sheet of every image, plain on white and as a white template on blue, to look at.
