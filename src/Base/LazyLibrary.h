@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Base/Log.h"
+
 #include <QLibrary>
 #include <QString>
 
@@ -26,3 +28,29 @@ public:
 private:
     QLibrary m_library;
 };
+
+// A table of a lazily opened library's functions. LIST(X) names each as X(symbol, member);
+// GRIEVANCE_LAZY_LIBRARY(Type, accessor, "name", version, "what", LIST) defines `struct Type`
+// (a pointer per function and `loaded`) and `const Type& accessor()`, which opens the library
+// and resolves every function once, on first call from any thread, logging a failure under `what`.
+#define GRIEVANCE_LAZY_POINTER(symbol, member) decltype(&::symbol) member = nullptr;
+#define GRIEVANCE_LAZY_RESOLVE(symbol, member) ok = ok && library.resolve(functions.member, #symbol);
+#define GRIEVANCE_LAZY_LIBRARY(Type, accessor, name, version, what, LIST)                                              \
+    struct Type {                                                                                                      \
+        LIST(GRIEVANCE_LAZY_POINTER)                                                                                   \
+        bool loaded = false;                                                                                           \
+    };                                                                                                                 \
+    const Type& accessor()                                                                                             \
+    {                                                                                                                  \
+        static const Type table = [] {                                                                                 \
+            Type functions;                                                                                            \
+            static LazyLibrary library(QStringLiteral(name), version);                                                 \
+            bool ok = library.load();                                                                                  \
+            LIST(GRIEVANCE_LAZY_RESOLVE)                                                                               \
+            functions.loaded = ok;                                                                                     \
+            if (!ok)                                                                                                   \
+                logValues(QStringLiteral("Error loading the " what " - ") + library.errorString());                    \
+            return functions;                                                                                          \
+        }();                                                                                                           \
+        return table;                                                                                                  \
+    }

@@ -3,7 +3,6 @@
 #include "Network/WShandler.h"
 
 #include "Base/LazyLibrary.h"
-#include "Base/Log.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -17,37 +16,39 @@ namespace {
 constexpr long uploadBufferBytes = 1L << 20;
 
 // libcurl (and the TLS, IDN and authentication libraries under it) opens with the first
-// upload, not with the app.
-#define GRIEVANCE_CURL_FUNCTIONS(X)                                                                                    \
-    X(global_init)                                                                                                     \
-    X(easy_init) X(easy_cleanup) X(easy_setopt) X(easy_getinfo) X(easy_strerror) X(mime_init) X(mime_free)             \
-        X(mime_addpart) X(mime_name) X(mime_data) X(mime_data_cb) X(mime_filename) X(mime_type) X(slist_append)        \
-            X(slist_free_all) X(multi_init) X(multi_cleanup) X(multi_setopt) X(multi_add_handle)                       \
-                X(multi_remove_handle) X(multi_socket_action) X(multi_info_read)
+// upload, not with the app. The members drop the prefix: some names are also macros.
+// clang-format off
+#define GRIEVANCE_CURL_FUNCTIONS(X) \
+    X(curl_global_init, global_init) \
+    X(curl_easy_init, easy_init) \
+    X(curl_easy_cleanup, easy_cleanup) \
+    X(curl_easy_setopt, easy_setopt) \
+    X(curl_easy_getinfo, easy_getinfo) \
+    X(curl_easy_strerror, easy_strerror) \
+    X(curl_mime_init, mime_init) \
+    X(curl_mime_free, mime_free) \
+    X(curl_mime_addpart, mime_addpart) \
+    X(curl_mime_name, mime_name) \
+    X(curl_mime_data, mime_data) \
+    X(curl_mime_data_cb, mime_data_cb) \
+    X(curl_mime_filename, mime_filename) \
+    X(curl_mime_type, mime_type) \
+    X(curl_slist_append, slist_append) \
+    X(curl_slist_free_all, slist_free_all) \
+    X(curl_multi_init, multi_init) \
+    X(curl_multi_cleanup, multi_cleanup) \
+    X(curl_multi_setopt, multi_setopt) \
+    X(curl_multi_add_handle, multi_add_handle) \
+    X(curl_multi_remove_handle, multi_remove_handle) \
+    X(curl_multi_socket_action, multi_socket_action) \
+    X(curl_multi_info_read, multi_info_read)
+// clang-format on
+GRIEVANCE_LAZY_LIBRARY(Curl, libcurl, "curl", 4, "upload library", GRIEVANCE_CURL_FUNCTIONS)
 
-struct Curl {
-#define GRIEVANCE_CURL_MEMBER(name) decltype(&::curl_##name) name = nullptr;
-    GRIEVANCE_CURL_FUNCTIONS(GRIEVANCE_CURL_MEMBER)
-#undef GRIEVANCE_CURL_MEMBER
-    // Opened, resolved and initialised.
-    bool usable = false;
-};
-
-const Curl& libcurl()
+bool curlUsable()
 {
-    static const Curl api = [] {
-        Curl functions;
-        static LazyLibrary library(QStringLiteral("curl"), 4);
-        bool ok = library.load();
-#define GRIEVANCE_CURL_RESOLVE(name) ok = ok && library.resolve(functions.name, "curl_" #name);
-        GRIEVANCE_CURL_FUNCTIONS(GRIEVANCE_CURL_RESOLVE)
-#undef GRIEVANCE_CURL_RESOLVE
-        functions.usable = ok && functions.global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (!ok)
-            logValues(QStringLiteral("Error loading the upload library - ") + library.errorString());
-        return functions;
-    }();
-    return api;
+    static const bool usable = libcurl().loaded && libcurl().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return usable;
 }
 
 int failureFor(CURLcode code)
@@ -202,7 +203,7 @@ bool CurlUploader::ensureMulti()
 {
     if (m_multi)
         return true;
-    if (!libcurl().usable)
+    if (!curlUsable())
         return false;
     m_multi = libcurl().multi_init();
     if (!m_multi)

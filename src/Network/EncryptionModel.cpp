@@ -20,34 +20,19 @@ namespace {
 constexpr int kBlockSize = 16;
 
 // libcrypto opens with the first cipher, not with the app.
-#define GRIEVANCE_CRYPTO_FUNCTIONS(X)                                                                                  \
-    X(ERR_get_error)                                                                                                   \
-    X(ERR_clear_error) X(ERR_error_string_n) X(EVP_CIPHER_CTX_new) X(EVP_CIPHER_CTX_free) X(EVP_CIPHER_fetch)          \
-        X(EVP_CipherInit_ex) X(EVP_CipherUpdate) X(EVP_CipherFinal_ex)
-
-struct Crypto {
-#define GRIEVANCE_CRYPTO_MEMBER(name) decltype(&::name) name = nullptr;
-    GRIEVANCE_CRYPTO_FUNCTIONS(GRIEVANCE_CRYPTO_MEMBER)
-#undef GRIEVANCE_CRYPTO_MEMBER
-    bool loaded = false;
-};
-
-const Crypto& crypto()
-{
-    static const Crypto api = [] {
-        Crypto functions;
-        static LazyLibrary library(QStringLiteral("crypto"), OPENSSL_VERSION_MAJOR);
-        bool ok = library.load();
-#define GRIEVANCE_CRYPTO_RESOLVE(name) ok = ok && library.resolve(functions.name, #name);
-        GRIEVANCE_CRYPTO_FUNCTIONS(GRIEVANCE_CRYPTO_RESOLVE)
-#undef GRIEVANCE_CRYPTO_RESOLVE
-        functions.loaded = ok;
-        if (!ok)
-            logValues(QStringLiteral("Error loading the cipher library - ") + library.errorString());
-        return functions;
-    }();
-    return api;
-}
+// clang-format off
+#define GRIEVANCE_CRYPTO_FUNCTIONS(X) \
+    X(ERR_get_error, ERR_get_error) \
+    X(ERR_clear_error, ERR_clear_error) \
+    X(ERR_error_string_n, ERR_error_string_n) \
+    X(EVP_CIPHER_CTX_new, EVP_CIPHER_CTX_new) \
+    X(EVP_CIPHER_CTX_free, EVP_CIPHER_CTX_free) \
+    X(EVP_CIPHER_fetch, EVP_CIPHER_fetch) \
+    X(EVP_CipherInit_ex, EVP_CipherInit_ex) \
+    X(EVP_CipherUpdate, EVP_CipherUpdate) \
+    X(EVP_CipherFinal_ex, EVP_CipherFinal_ex)
+// clang-format on
+GRIEVANCE_LAZY_LIBRARY(Crypto, crypto, "crypto", OPENSSL_VERSION_MAJOR, "cipher library", GRIEVANCE_CRYPTO_FUNCTIONS)
 
 // The first `length` characters of the lowercase hex SHA-256 of the UTF-8 text,
 // used as raw ASCII bytes: that is how the service derives key and vector.
