@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 #include <QTileRules>
+#include <QtMath>
 #include <qdrawutil.h>
 
 #include <algorithm>
@@ -22,7 +23,7 @@ constexpr int straightSide = 96;
 // The effect itself, run once on a face of the patch's size in a scene. The effect paints
 // the face over its shadow; the face is taken out again (by its antialiased coverage), so
 // that the real face drawn over the patch gives the effect's very pixels.
-QPixmap renderPatch(const QColor& color, qreal blur, qreal corner, int extent)
+QPixmap renderPatch(const QColor& color, qreal blur, qreal corner, int extent, qreal ratio)
 {
     const int side = 2 * int(std::ceil(corner)) + straightSide;
     const int whole = side + 2 * extent;
@@ -31,7 +32,10 @@ QPixmap renderPatch(const QColor& color, qreal blur, qreal corner, int extent)
     outline.addRoundedRect(QRectF(0, 0, side, side), corner, corner);
     QGraphicsPathItem* face = scene.addPath(outline, Qt::NoPen, Qt::white);
     const auto draw = [&] {
-        QImage image(whole, whole, QImage::Format_ARGB32_Premultiplied);
+        // At the device's pixel ratio, as the effect blurs in device pixels.
+        const int pixels = qCeil(whole * ratio);
+        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -47,10 +51,10 @@ QPixmap renderPatch(const QColor& color, qreal blur, qreal corner, int extent)
     QImage shadow = draw();
 
     // Painted: c * white + (1 - c) * shadow, with c the face's coverage of the pixel.
-    for (int y = 0; y < whole; ++y) {
+    for (int y = 0; y < shadow.height(); ++y) {
         const auto* covered = reinterpret_cast<const QRgb*>(coverage.constScanLine(y));
         auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-        for (int x = 0; x < whole; ++x) {
+        for (int x = 0; x < shadow.width(); ++x) {
             const int c = qAlpha(covered[x]);
             if (c == 0)
                 continue;
@@ -64,6 +68,7 @@ QPixmap renderPatch(const QColor& color, qreal blur, qreal corner, int extent)
                             std::min(part(qBlue(line[x])), alpha), alpha);
         }
     }
+    shadow.setDevicePixelRatio(1);
     return QPixmap::fromImage(shadow);
 }
 
@@ -100,14 +105,6 @@ NinePatchShadow* NinePatchShadow::attach(QWidget* target, const QColor& color, q
     shadow->m_color = color;
     shadow->m_blur = std::max<qreal>(0, blurRadius);
     shadow->m_corner = std::max<qreal>(0, cornerRadius);
-    const QString key = QStringLiteral("NinePatchShadow:%1:%2:%3")
-                            .arg(color.name(QColor::HexArgb))
-                            .arg(shadow->m_blur)
-                            .arg(shadow->m_corner);
-    if (!QPixmapCache::find(key, &shadow->m_patch)) {
-        shadow->m_patch = renderPatch(color, shadow->m_blur, shadow->m_corner, shadow->extent());
-        QPixmapCache::insert(key, shadow->m_patch);
-    }
     shadow->follow();
     shadow->update();
     return shadow;
@@ -149,13 +146,32 @@ bool NinePatchShadow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QPixmap NinePatchShadow::patch(qreal ratio) const
+{
+    const QString key = QStringLiteral("NinePatchShadow:%1:%2:%3:%4")
+                            .arg(m_color.name(QColor::HexArgb))
+                            .arg(m_blur)
+                            .arg(m_corner)
+                            .arg(ratio);
+    QPixmap found;
+    if (!QPixmapCache::find(key, &found)) {
+        found = renderPatch(m_color, m_blur, m_corner, extent(), ratio);
+        QPixmapCache::insert(key, found);
+    }
+    return found;
+}
+
 void NinePatchShadow::paintEvent(QPaintEvent*)
 {
-    if (m_patch.isNull() || m_blur <= 0)
+    if (m_blur <= 0 || !m_color.isValid())
         return;
+    QPainter painter(this);
+    // The scale the pixels land at (a screen's ratio, or a rendering into a denser image).
+    const qreal ratio = std::max<qreal>(1, std::abs(painter.deviceTransform().m11()));
+    const QPixmap pixels = patch(ratio);
     // Corners whole, sides stretched; the centre lies under the opaque face.
     const int margin = extent() + int(std::ceil(m_corner));
-    const QMargins margins(margin, margin, margin, margin);
-    QPainter painter(this);
-    qDrawBorderPixmap(&painter, rect(), margins, m_patch, m_patch.rect(), margins, QTileRules(Qt::StretchTile));
+    const int sourceMargin = qCeil(margin * ratio);
+    qDrawBorderPixmap(&painter, rect(), QMargins(margin, margin, margin, margin), pixels, pixels.rect(),
+                      QMargins(sourceMargin, sourceMargin, sourceMargin, sourceMargin), QTileRules(Qt::StretchTile));
 }

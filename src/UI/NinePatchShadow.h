@@ -30,10 +30,11 @@ private:
     explicit NinePatchShadow(QWidget* target);
     void follow();
     int extent() const;
+    // The patch for a device of that pixel ratio, rendered once per look and ratio.
+    QPixmap patch(qreal ratio) const;
 
     QPointer<QWidget> m_target;
     QColor m_color;
     qreal m_blur = 0;
     qreal m_corner = 0;
-    QPixmap m_patch;
 };

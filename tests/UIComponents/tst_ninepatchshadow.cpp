@@ -5,6 +5,7 @@
 #include "UI/ViewHelpers.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QtTest>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ namespace {
 constexpr int kRoom = 40;
 
 // A card on a coloured backdrop, shadowed by the effect or by the patch.
-QImage renderCard(const QSize& size, qreal blur, qreal corner, bool effect)
+QImage renderCard(const QSize& size, qreal blur, qreal corner, qreal ratio, bool effect)
 {
     QWidget backdrop;
     backdrop.resize(size + QSize(2 * kRoom, 2 * kRoom));
@@ -44,7 +45,14 @@ QImage renderCard(const QSize& size, qreal blur, qreal corner, bool effect)
     else
         NinePatchShadow::attach(holder, tint, blur, corner);
     backdrop.show();
-    return backdrop.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Rendered at the ratio asked, as the screenshots of the screens are.
+    QImage image(backdrop.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    backdrop.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 int largestDifference(const QImage& a, const QImage& b)
@@ -54,8 +62,9 @@ int largestDifference(const QImage& a, const QImage& b)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y);
             const QRgb q = b.pixel(x, y);
-            largest = std::max(
-                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            const int d =
+                std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
+            largest = std::max(largest, d);
         }
     }
     return largest;
@@ -67,11 +76,16 @@ void TestNinePatchShadow::looksAsTheDropShadowEffect_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("blur");
     QTest::addColumn<qreal>("corner");
-    QTest::newRow("login card") << QSize(335, 520) << 24.0 << 16.0;
-    QTest::newRow("tablet card") << QSize(520, 640) << 24.0 << 16.0;
-    QTest::newRow("small card") << QSize(90, 60) << 24.0 << 16.0;
-    QTest::newRow("tight blur") << QSize(200, 120) << 8.0 << 6.0;
-    QTest::newRow("square corners") << QSize(150, 150) << 12.0 << 0.0;
+    QTest::addColumn<qreal>("ratio");
+    // Only rounding may differ; at double density the effect lands its blur a device pixel apart.
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("login card") << QSize(335, 520) << 24.0 << 16.0 << 1.0 << 4;
+    QTest::newRow("login card, double density") << QSize(335, 520) << 24.0 << 16.0 << 2.0 << 14;
+    QTest::newRow("tablet card") << QSize(520, 640) << 24.0 << 16.0 << 1.0 << 4;
+    QTest::newRow("small card") << QSize(90, 60) << 24.0 << 16.0 << 1.0 << 4;
+    QTest::newRow("tight blur") << QSize(200, 120) << 8.0 << 6.0 << 1.0 << 4;
+    QTest::newRow("tight blur, double density") << QSize(200, 120) << 8.0 << 6.0 << 2.0 << 14;
+    QTest::newRow("square corners") << QSize(150, 150) << 12.0 << 0.0 << 1.0 << 4;
 }
 
 void TestNinePatchShadow::looksAsTheDropShadowEffect()
@@ -79,11 +93,13 @@ void TestNinePatchShadow::looksAsTheDropShadowEffect()
     QFETCH(QSize, size);
     QFETCH(qreal, blur);
     QFETCH(qreal, corner);
-    const QImage effect = renderCard(size, blur, corner, true);
-    const QImage patch = renderCard(size, blur, corner, false);
+    QFETCH(qreal, ratio);
+    QFETCH(int, tolerance);
+    const QImage effect = renderCard(size, blur, corner, ratio, true);
+    const QImage patch = renderCard(size, blur, corner, ratio, false);
     QCOMPARE(patch.size(), effect.size());
-    // The blur is the effect's own; only rounding may differ.
-    QVERIFY2(largestDifference(effect, patch) <= 4, qPrintable(QString::number(largestDifference(effect, patch))));
+    const int difference = largestDifference(effect, patch);
+    QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
 }
 
 void TestNinePatchShadow::followsItsCard()
