@@ -1,19 +1,16 @@
 #include "Platform/ImageAssets.h"
 
 #include "Base/Bundle.h"
+#include "Platform/RenderedImageCache.h"
 
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageReader>
-#include <QImageWriter>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QStandardPaths>
 
 namespace ImageAssets {
 namespace {
@@ -32,47 +29,25 @@ qreal devicePixelRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
-// Where a drawing rendered at one size is kept between runs, named by the drawing's path,
-// size and time of change and the size asked: an SVG is parsed and drawn once, and later
-// starts read the PNG without loading the SVG renderer at all.
-QString renderedCachePath(const QString& file, const QSize& pixels)
+// A drawing is parsed and rendered once per size and kept between runs, named by its path,
+// size and time of change: later starts read the pixels without loading the SVG renderer.
+QImage renderDrawing(const QString& file, const QSize& pixels)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (folder.isEmpty())
-        return {};
     const QFileInfo info(file);
-    const QByteArray identity = QStringLiteral("%1|%2|%3|%4x%5")
+    const QByteArray identity = QStringLiteral("drawing|Qt %1|%2|%3|%4|%5x%6")
+                                    .arg(QLatin1String(qVersion()))
                                     .arg(info.absoluteFilePath())
                                     .arg(info.size())
                                     .arg(info.lastModified().toMSecsSinceEpoch())
                                     .arg(pixels.width())
                                     .arg(pixels.height())
                                     .toUtf8();
-    return QDir(folder).filePath(
-        QStringLiteral("rendered/") +
-        QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex()) +
-        QStringLiteral(".png"));
-}
-
-QImage renderDrawing(const QString& file, const QSize& pixels)
-{
-    const QString cached = renderedCachePath(file, pixels);
-    if (!cached.isEmpty() && QFileInfo::exists(cached)) {
-        const QImage image = QImageReader(cached, "png").read();
-        if (image.size() == pixels)
-            return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    }
-    QImageReader reader(file, "svg");
-    reader.setScaledSize(pixels);
-    QImage image = reader.read();
-    if (image.isNull() || cached.isEmpty())
-        return image;
-    // Written whole or not at all, so that a run started meanwhile never reads half a file.
-    QDir().mkpath(QFileInfo(cached).absolutePath());
-    QSaveFile out(cached);
-    if (out.open(QIODevice::WriteOnly) && QImageWriter(&out, "png").write(image))
-        out.commit();
-    return image;
+    QImage image = RenderedImageCache::fetch(identity, [&] {
+        QImageReader reader(file, "svg");
+        reader.setScaledSize(pixels);
+        return reader.read();
+    });
+    return image.size() == pixels ? image : QImage();
 }
 
 QPixmap render(const QString& file, const QSize& size, qreal ratio)

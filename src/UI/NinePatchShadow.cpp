@@ -1,5 +1,7 @@
 #include "UI/NinePatchShadow.h"
 
+#include "Platform/RenderedImageCache.h"
+
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsPathItem>
@@ -23,7 +25,7 @@ constexpr int straightSide = 96;
 // The effect itself, run once on a face of the patch's size in a scene. The effect paints
 // the face over its shadow; the face is taken out again (by its antialiased coverage), so
 // that the real face drawn over the patch gives the effect's very pixels.
-QPixmap renderPatch(const QColor& color, qreal blur, qreal corner, int extent, qreal ratio)
+QImage renderPatch(const QColor& color, qreal blur, qreal corner, int extent, qreal ratio)
 {
     const int side = 2 * int(std::ceil(corner)) + straightSide;
     const int whole = side + 2 * extent;
@@ -69,7 +71,7 @@ QPixmap renderPatch(const QColor& color, qreal blur, qreal corner, int extent, q
         }
     }
     shadow.setDevicePixelRatio(1);
-    return QPixmap::fromImage(shadow);
+    return shadow;
 }
 
 } // namespace
@@ -155,7 +157,11 @@ QPixmap NinePatchShadow::patch(qreal ratio) const
                             .arg(ratio);
     QPixmap found;
     if (!QPixmapCache::find(key, &found)) {
-        found = renderPatch(m_color, m_blur, m_corner, extent(), ratio);
+        // Kept between runs too: the blur costs more than drawing the rest of a first screen.
+        const QByteArray identity =
+            QStringLiteral("%1|%2|Qt %3").arg(key).arg(straightSide).arg(QLatin1String(qVersion())).toUtf8();
+        found = QPixmap::fromImage(RenderedImageCache::fetch(
+            identity, [&] { return renderPatch(m_color, m_blur, m_corner, extent(), ratio); }));
         QPixmapCache::insert(key, found);
     }
     return found;

@@ -1,5 +1,6 @@
 #include "Base/Bundle.h"
 #include "Platform/ImageAssets.h"
+#include "Platform/RenderedImageCache.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,7 @@ QByteArray squareDrawing(const char* colour, int padding = 0)
 QStringList renderedFiles()
 {
     QStringList files;
-    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rendered", {"*.png"},
+    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rendered", {"*.argb"},
                     QDir::Files);
     while (it.hasNext())
         files << it.next();
@@ -109,6 +110,8 @@ private slots:
     void pixmapSizes();
     void renderedDrawingIsKeptAndReused();
     void changedDrawingIsRenderedAgain();
+    void damagedKeptRenderingIsIgnored_data();
+    void damagedKeptRenderingIsIgnored();
     void saveIconGrid();
 };
 
@@ -197,12 +200,13 @@ void TestImageAssets::renderedDrawingIsKeptAndReused()
     QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
     const QStringList files = renderedFiles();
     QCOMPARE(files.size(), 1);
-    QImage kept(files.first());
+    QImage kept = RenderedImageCache::read(files.first());
     QCOMPARE(kept.size(), QSize(16, 16));
+    QCOMPARE(kept.pixelColor(8, 8), QColor(0, 255, 0));
 
     // What is read back is the kept file, not a fresh rendering.
     kept.fill(Qt::blue);
-    QVERIFY(kept.save(files.first()));
+    QVERIFY(RenderedImageCache::write(files.first(), kept));
     QPixmapCache::clear();
     const QImage again = UIImageNamed("swatch", QSize(16, 16)).toImage();
     QCOMPARE(again.size(), QSize(16, 16));
@@ -221,6 +225,48 @@ void TestImageAssets::changedDrawingIsRenderedAgain()
     bundle.write(squareDrawing("#ff0000", 7));
     QPixmapCache::clear();
     QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(255, 0, 0));
+}
+
+void TestImageAssets::damagedKeptRenderingIsIgnored_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("empty") << 0 << QByteArray();
+    QTest::newRow("header only") << 16 << QByteArray();
+    QTest::newRow("cut short") << 16 + 100 << QByteArray();
+    QTest::newRow("too long") << -1 << QByteArray("extra");
+    QTest::newRow("another format") << -1 << QByteArray("PNG!");
+}
+
+// A kept file cut short, grown or of another kind is rendered again, never shown half read.
+void TestImageAssets::damagedKeptRenderingIsIgnored()
+{
+    QFETCH(int, keep);
+    QFETCH(QByteArray, tail);
+    DrawingBundle bundle;
+    bundle.write(squareDrawing("#00ff00"));
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
+    const QStringList files = renderedFiles();
+    QCOMPARE(files.size(), 1);
+    QFile file(files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (keep >= 0)
+        bytes.truncate(keep);
+    if (QTest::currentDataTag() == QByteArray("another format"))
+        bytes.replace(0, 4, tail);
+    else
+        bytes.append(tail);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QVERIFY(RenderedImageCache::read(files.first()).isNull());
+
+    QPixmapCache::clear();
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
+    // Rendered again and kept whole again.
+    QCOMPARE(RenderedImageCache::read(files.first()).size(), QSize(16, 16));
 }
 
 // A sheet of every image, plain on white and as a white template on blue, to look at.
