@@ -4,6 +4,7 @@
 #include "Files/Core/BrowserFile.h"
 #include "Files/Core/PreviewText.h"
 #include "Files/FilePreviewDataSource.h"
+#include "Platform/PdfViewerLoader.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -11,11 +12,6 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-#ifdef GRIEVANCE_HAVE_PDF
-#include <QPdfDocument>
-#include <QPdfView>
-#endif
 
 namespace {
 // Larger pictures are read scaled down: the screen never shows more.
@@ -35,7 +31,6 @@ FilePreviewController::~FilePreviewController()
 void FilePreviewController::clearContent()
 {
     delete m_content;
-    delete m_pdfDocument;
     m_imageLabel = nullptr;
     m_image = {};
 }
@@ -142,24 +137,11 @@ QWidget* FilePreviewController::makeImageView(const QString& path)
 
 QWidget* FilePreviewController::makePdfView(const QString& path)
 {
-#ifdef GRIEVANCE_HAVE_PDF
-    auto* document = new QPdfDocument(this);
-    if (document->load(path) != QPdfDocument::Error::None || document->pageCount() <= 0) {
-        delete document;
-        return nullptr;
-    }
-    m_pdfDocument = document;
-    auto* view = new QPdfView;
-    view->setObjectName(QStringLiteral("pdfPreview"));
-    view->setFrameShape(QFrame::NoFrame);
-    view->setDocument(document);
-    view->setPageMode(QPdfView::PageMode::MultiPage);
-    view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    PdfViewer* viewer = PdfViewerLoader::viewer();
+    QWidget* view = viewer ? viewer->viewOfFile(path, nullptr) : nullptr;
+    if (view)
+        view->setObjectName(QStringLiteral("pdfPreview"));
     return view;
-#else
-    Q_UNUSED(path)
-    return nullptr;
-#endif
 }
 
 QWidget* FilePreviewController::makeTextView(const QString& path)

@@ -49,8 +49,6 @@ private:
     QPointer<QObject> m_sourceObject;
     bool m_sourceIsObject = false;
     QPointer<QWidget> m_content;
-    // Outlives its view: a document deleted under its view signals into it.
-    QPointer<QObject> m_pdfDocument;
     QPointer<QLabel> m_imageLabel;
     QImage m_image;
     PreviewKind m_kind = PreviewKind::none;

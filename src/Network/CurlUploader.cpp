@@ -2,6 +2,8 @@
 
 #include "Network/WShandler.h"
 
+#include "Base/LazyLibrary.h"
+
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -13,10 +15,40 @@ namespace {
 // Reads of this size keep system calls few; libcurl caps it at 2 MiB.
 constexpr long uploadBufferBytes = 1L << 20;
 
-void initialiseCurlOnce()
+// libcurl (and the TLS, IDN and authentication libraries under it) opens with the first
+// upload, not with the app. The members drop the prefix: some names are also macros.
+// clang-format off
+#define GRIEVANCE_CURL_FUNCTIONS(X) \
+    X(curl_global_init, global_init) \
+    X(curl_easy_init, easy_init) \
+    X(curl_easy_cleanup, easy_cleanup) \
+    X(curl_easy_setopt, easy_setopt) \
+    X(curl_easy_getinfo, easy_getinfo) \
+    X(curl_easy_strerror, easy_strerror) \
+    X(curl_mime_init, mime_init) \
+    X(curl_mime_free, mime_free) \
+    X(curl_mime_addpart, mime_addpart) \
+    X(curl_mime_name, mime_name) \
+    X(curl_mime_data, mime_data) \
+    X(curl_mime_data_cb, mime_data_cb) \
+    X(curl_mime_filename, mime_filename) \
+    X(curl_mime_type, mime_type) \
+    X(curl_slist_append, slist_append) \
+    X(curl_slist_free_all, slist_free_all) \
+    X(curl_multi_init, multi_init) \
+    X(curl_multi_cleanup, multi_cleanup) \
+    X(curl_multi_setopt, multi_setopt) \
+    X(curl_multi_add_handle, multi_add_handle) \
+    X(curl_multi_remove_handle, multi_remove_handle) \
+    X(curl_multi_socket_action, multi_socket_action) \
+    X(curl_multi_info_read, multi_info_read)
+// clang-format on
+GRIEVANCE_LAZY_LIBRARY(Curl, libcurl, "curl", 4, "upload library", GRIEVANCE_CURL_FUNCTIONS)
+
+bool curlUsable()
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_UNUSED(initialised);
+    static const bool usable = libcurl().loaded && libcurl().global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return usable;
 }
 
 int failureFor(CURLcode code)
@@ -77,9 +109,9 @@ struct CurlUploader::Transfer {
     ~Transfer()
     {
         if (easy)
-            curl_easy_cleanup(easy);
-        curl_mime_free(mime);
-        curl_slist_free_all(headers);
+            libcurl().easy_cleanup(easy);
+        libcurl().mime_free(mime);
+        libcurl().slist_free_all(headers);
         delete idle;
     }
 };
@@ -150,88 +182,106 @@ struct CurlUploader::Callbacks {
 
 CurlUploader::CurlUploader(QObject* parent) : QObject(parent), m_timer(new QTimer(this))
 {
-    initialiseCurlOnce();
-    m_multi = curl_multi_init();
     m_timer->setSingleShot(true);
     connect(m_timer, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &Callbacks::socket);
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Callbacks::timer);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
 }
 
 CurlUploader::~CurlUploader()
 {
     for (auto& [easy, transfer] : m_transfers)
-        curl_multi_remove_handle(m_multi, easy);
+        libcurl().multi_remove_handle(m_multi, easy);
     m_transfers.clear();
     for (auto& [socket, watch] : m_sockets) {
         delete watch.read;
         delete watch.write;
     }
-    curl_multi_cleanup(m_multi);
+    if (m_multi)
+        libcurl().multi_cleanup(m_multi);
+}
+
+bool CurlUploader::ensureMulti()
+{
+    if (m_multi)
+        return true;
+    if (!curlUsable())
+        return false;
+    m_multi = libcurl().multi_init();
+    if (!m_multi)
+        return false;
+    libcurl().multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &Callbacks::socket);
+    libcurl().multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    libcurl().multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &Callbacks::timer);
+    libcurl().multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    return true;
 }
 
 void CurlUploader::post(const QString& url, const QList<QByteArray>& headers, std::vector<Part> parts,
                         int idleTimeoutMs, Progress progress, Done done)
 {
+    if (!ensureMulti()) {
+        // Reported from the event loop, as every other outcome.
+        QTimer::singleShot(0, this, [done = std::move(done)] {
+            done(Result{WShandler::unknownError, QStringLiteral("the upload library could not be loaded"), {}, {}});
+        });
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
-    transfer->easy = curl_easy_init();
+    transfer->easy = libcurl().easy_init();
     transfer->parts = std::move(parts);
     transfer->progress = std::move(progress);
     transfer->done = std::move(done);
     CURL* easy = transfer->easy;
     Transfer* raw = transfer.get();
 
-    transfer->mime = curl_mime_init(easy);
+    transfer->mime = libcurl().mime_init(easy);
     for (const Part& part : raw->parts) {
-        curl_mimepart* field = curl_mime_addpart(transfer->mime);
-        curl_mime_name(field, part.name.constData());
+        curl_mimepart* field = libcurl().mime_addpart(transfer->mime);
+        libcurl().mime_name(field, part.name.constData());
         if (part.file) {
-            curl_mime_data_cb(field, curl_off_t(part.file->size()), &Callbacks::readFile, &Callbacks::seekFile, nullptr,
-                              part.file.get());
+            libcurl().mime_data_cb(field, curl_off_t(part.file->size()), &Callbacks::readFile, &Callbacks::seekFile,
+                                   nullptr, part.file.get());
         } else {
-            curl_mime_data(field, part.data.constData(), size_t(part.data.size()));
+            libcurl().mime_data(field, part.data.constData(), size_t(part.data.size()));
         }
         if (part.fileName)
-            curl_mime_filename(field, part.fileName->constData());
+            libcurl().mime_filename(field, part.fileName->constData());
         if (!part.contentType.isEmpty())
-            curl_mime_type(field, part.contentType.constData());
+            libcurl().mime_type(field, part.contentType.constData());
     }
 
     // No "Expect: 100-continue" pause before the body.
-    transfer->headers = curl_slist_append(transfer->headers, "Expect:");
+    transfer->headers = libcurl().slist_append(transfer->headers, "Expect:");
     for (const QByteArray& header : headers)
-        transfer->headers = curl_slist_append(transfer->headers, header.constData());
+        transfer->headers = libcurl().slist_append(transfer->headers, header.constData());
 
     const QByteArray address = url.toUtf8();
-    curl_easy_setopt(easy, CURLOPT_URL, address.constData());
-    curl_easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
-    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_PROXY, ""); // as the JSON requests: no proxy from the environment
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, uploadBufferBytes);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Callbacks::write);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, raw);
-    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Callbacks::uploadProgress);
-    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, raw);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, raw);
+    libcurl().easy_setopt(easy, CURLOPT_URL, address.constData());
+    libcurl().easy_setopt(easy, CURLOPT_MIMEPOST, transfer->mime);
+    libcurl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer->headers);
+    libcurl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    libcurl().easy_setopt(easy, CURLOPT_PROXY, ""); // as the JSON requests: no proxy from the environment
+    libcurl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    libcurl().easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    libcurl().easy_setopt(easy, CURLOPT_UPLOAD_BUFFERSIZE, uploadBufferBytes);
+    libcurl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->error);
+    libcurl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Callbacks::write);
+    libcurl().easy_setopt(easy, CURLOPT_WRITEDATA, raw);
+    libcurl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    libcurl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Callbacks::uploadProgress);
+    libcurl().easy_setopt(easy, CURLOPT_XFERINFODATA, raw);
+    libcurl().easy_setopt(easy, CURLOPT_PRIVATE, raw);
 
     transfer->idle = new QTimer();
     transfer->idle->setSingleShot(true);
     transfer->idle->setInterval(idleTimeoutMs);
     connect(transfer->idle, &QTimer::timeout, this, [this, raw] {
-        curl_multi_remove_handle(m_multi, raw->easy);
+        libcurl().multi_remove_handle(m_multi, raw->easy);
         finish(raw, Result{WShandler::timedOut, QStringLiteral("The request timed out."), std::nullopt, {}});
     });
     transfer->idle->start();
 
     m_transfers.emplace(easy, std::move(transfer));
-    if (curl_multi_add_handle(m_multi, easy) != CURLM_OK) {
+    if (libcurl().multi_add_handle(m_multi, easy) != CURLM_OK) {
         // Reported from the event loop, as every other outcome.
         QTimer::singleShot(0, this, [this, raw] {
             finish(raw, Result{WShandler::unknownError, QStringLiteral("the transfer could not start"), {}, {}});
@@ -268,7 +318,7 @@ void CurlUploader::unwatchSocket(int socket)
 void CurlUploader::act(int socket, int events)
 {
     int running = 0;
-    curl_multi_socket_action(m_multi, curl_socket_t(socket), events, &running);
+    libcurl().multi_socket_action(m_multi, curl_socket_t(socket), events, &running);
     collectFinished();
 }
 
@@ -276,28 +326,29 @@ void CurlUploader::collectFinished()
 {
     std::vector<std::pair<Transfer*, Result>> finished;
     int queued = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_multi, &queued)) {
+    while (CURLMsg* message = libcurl().multi_info_read(m_multi, &queued)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        libcurl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         const CURLcode code = message->data.result;
         Result result;
         result.failure = failureFor(code);
         if (code == CURLE_OK) {
             long status = 0;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
+            libcurl().easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             if (status > 0)
                 result.httpStatus = int(status);
             result.body = std::move(transfer->body);
         } else {
-            result.description = QString::fromUtf8(transfer->error[0] ? transfer->error : curl_easy_strerror(code));
+            result.description =
+                QString::fromUtf8(transfer->error[0] ? transfer->error : libcurl().easy_strerror(code));
         }
         finished.emplace_back(transfer, std::move(result));
     }
     // Completions may start new transfers: they run once libcurl's list is read.
     for (auto& [transfer, result] : finished) {
-        curl_multi_remove_handle(m_multi, transfer->easy);
+        libcurl().multi_remove_handle(m_multi, transfer->easy);
         finish(transfer, std::move(result));
     }
 }

@@ -60,6 +60,8 @@ private:
     struct Callbacks;
     friend struct Callbacks;
 
+    // The multi handle, made with the first upload; false when libcurl is unusable.
+    bool ensureMulti();
     void watchSocket(int socket, int what);
     void unwatchSocket(int socket);
     void act(int socket, int events);

@@ -1,6 +1,7 @@
 #include "Network/EncryptionModel.h"
 
 #include "Base/AppConfig.h"
+#include "Base/LazyLibrary.h"
 #include "Base/Log.h"
 
 #include <QByteArray>
@@ -10,12 +11,28 @@
 
 #include <openssl/err.h>
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 #include <memory>
 
 namespace {
 
 constexpr int kBlockSize = 16;
+
+// libcrypto opens with the first cipher, not with the app.
+// clang-format off
+#define GRIEVANCE_CRYPTO_FUNCTIONS(X) \
+    X(ERR_get_error, ERR_get_error) \
+    X(ERR_clear_error, ERR_clear_error) \
+    X(ERR_error_string_n, ERR_error_string_n) \
+    X(EVP_CIPHER_CTX_new, EVP_CIPHER_CTX_new) \
+    X(EVP_CIPHER_CTX_free, EVP_CIPHER_CTX_free) \
+    X(EVP_CIPHER_fetch, EVP_CIPHER_fetch) \
+    X(EVP_CipherInit_ex, EVP_CipherInit_ex) \
+    X(EVP_CipherUpdate, EVP_CipherUpdate) \
+    X(EVP_CipherFinal_ex, EVP_CipherFinal_ex)
+// clang-format on
+GRIEVANCE_LAZY_LIBRARY(Crypto, crypto, "crypto", OPENSSL_VERSION_MAJOR, "cipher library", GRIEVANCE_CRYPTO_FUNCTIONS)
 
 // The first `length` characters of the lowercase hex SHA-256 of the UTF-8 text,
 // used as raw ASCII bytes: that is how the service derives key and vector.
@@ -39,17 +56,17 @@ template <int Length> const QByteArray& cachedDigestPrefix(const QString& text)
 
 QString openSslError()
 {
-    const unsigned long code = ERR_get_error();
-    ERR_clear_error();
+    const unsigned long code = crypto().ERR_get_error();
+    crypto().ERR_clear_error();
     if (code == 0)
         return QStringLiteral("cipher failure");
     char buffer[256];
-    ERR_error_string_n(code, buffer, sizeof buffer);
+    crypto().ERR_error_string_n(code, buffer, sizeof buffer);
     return QString::fromLatin1(buffer);
 }
 
 struct CipherContextDeleter {
-    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+    void operator()(EVP_CIPHER_CTX* ctx) const { crypto().EVP_CIPHER_CTX_free(ctx); }
 };
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 
@@ -57,7 +74,11 @@ using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, CipherContextDeleter>;
 std::optional<QByteArray> runCipher(bool encrypting, const QByteArray& input, const QByteArray& key,
                                     const QByteArray& iv, QString* error)
 {
-    CipherContext ctx(EVP_CIPHER_CTX_new());
+    if (!crypto().loaded) {
+        *error = QStringLiteral("the cipher library could not be loaded");
+        return std::nullopt;
+    }
+    CipherContext ctx(crypto().EVP_CIPHER_CTX_new());
     if (!ctx) {
         *error = openSslError();
         return std::nullopt;
@@ -65,21 +86,21 @@ std::optional<QByteArray> runCipher(bool encrypting, const QByteArray& input, co
     const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.constData());
     const auto* ivBytes = reinterpret_cast<const unsigned char*>(iv.constData());
     // Fetched once: looking the cipher up by name costs more than enciphering a field.
-    static EVP_CIPHER* const aes = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
-    if (!aes || EVP_CipherInit_ex(ctx.get(), aes, nullptr, keyBytes, ivBytes, encrypting ? 1 : 0) != 1) {
+    static EVP_CIPHER* const aes = crypto().EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    if (!aes || crypto().EVP_CipherInit_ex(ctx.get(), aes, nullptr, keyBytes, ivBytes, encrypting ? 1 : 0) != 1) {
         *error = openSslError();
         return std::nullopt;
     }
     QByteArray output(input.size() + kBlockSize, Qt::Uninitialized);
     auto* out = reinterpret_cast<unsigned char*>(output.data());
     int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), out, &written, reinterpret_cast<const unsigned char*>(input.constData()),
-                         int(input.size())) != 1) {
+    if (crypto().EVP_CipherUpdate(ctx.get(), out, &written, reinterpret_cast<const unsigned char*>(input.constData()),
+                                  int(input.size())) != 1) {
         *error = openSslError();
         return std::nullopt;
     }
     int finalWritten = 0;
-    if (EVP_CipherFinal_ex(ctx.get(), out + written, &finalWritten) != 1) {
+    if (crypto().EVP_CipherFinal_ex(ctx.get(), out + written, &finalWritten) != 1) {
         *error = openSslError();
         return std::nullopt;
     }

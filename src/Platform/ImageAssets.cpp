@@ -1,7 +1,9 @@
 #include "Platform/ImageAssets.h"
 
 #include "Base/Bundle.h"
+#include "Platform/RenderedImageCache.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -9,7 +11,6 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegularExpression>
-#include <QSvgRenderer>
 
 namespace ImageAssets {
 namespace {
@@ -28,19 +29,37 @@ qreal devicePixelRatio()
     return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
+// A drawing is parsed and rendered once per size and kept between runs, named by its path,
+// size and time of change: later starts read the pixels without loading the SVG renderer.
+QImage renderDrawing(const QString& file, const QSize& pixels)
+{
+    const QFileInfo info(file);
+    const QByteArray identity = QStringLiteral("drawing|Qt %1|%2|%3|%4|%5x%6")
+                                    .arg(QLatin1String(qVersion()))
+                                    .arg(info.absoluteFilePath())
+                                    .arg(info.size())
+                                    .arg(info.lastModified().toMSecsSinceEpoch())
+                                    .arg(pixels.width())
+                                    .arg(pixels.height())
+                                    .toUtf8();
+    QImage image = RenderedImageCache::fetch(identity, [&] {
+        QImageReader reader(file, "svg");
+        reader.setScaledSize(pixels);
+        return reader.read();
+    });
+    return image.size() == pixels ? image : QImage();
+}
+
 QPixmap render(const QString& file, const QSize& size, qreal ratio)
 {
     if (file.endsWith(QLatin1String(".svg"))) {
-        QSvgRenderer renderer(file);
-        if (!renderer.isValid())
+        const QSize logical = size.isEmpty() ? QImageReader(file, "svg").size() : size;
+        if (logical.isEmpty())
             return {};
-        const QSize logical = size.isEmpty() ? renderer.defaultSize() : size;
-        QPixmap out(logical * ratio);
-        out.fill(Qt::transparent);
-        QPainter painter(&out);
-        painter.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(out.size())));
-        painter.end();
+        const QImage image = renderDrawing(file, logical * ratio);
+        if (image.isNull())
+            return {};
+        QPixmap out = QPixmap::fromImage(image);
         out.setDevicePixelRatio(ratio);
         return out;
     }
@@ -82,8 +101,6 @@ QSize naturalSize(const QString& name)
     const QString file = path(name);
     if (file.isEmpty())
         return {};
-    if (file.endsWith(QLatin1String(".svg")))
-        return QSvgRenderer(file).defaultSize();
     return QImageReader(file).size();
 }
 

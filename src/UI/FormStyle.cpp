@@ -2,6 +2,7 @@
 
 #include "Base/ColorPalette.h"
 #include "UI/GradientView.h"
+#include "UI/NinePatchShadow.h"
 #include "UI/ViewHelpers.h"
 
 #include <QHBoxLayout>
@@ -84,10 +85,15 @@ GradientView* makeCard(QWidget* parent, QWidget** shadow, int maxWidth)
 
 void styleCard(QWidget* shadow)
 {
-    applyCardShadow(shadow, UIColor::customShadow(), QPointF(0, 0), 0.3, 12);
+    constexpr qreal corner = 16;
+    // A layer's shadow radius of 12 is about a blur radius of 24; drawn from a nine-patch, so
+    // typing into a card never re-renders and blurs the whole card.
+    QColor tint = UIColor::customShadow();
+    tint.setAlphaF(float(0.3 * tint.alphaF()));
+    NinePatchShadow::attach(shadow, tint, 24, corner);
     if (auto* face = shadow->findChild<GradientView*>(QString(), Qt::FindDirectChildrenOnly)) {
         face->setColors({UIColor::customWhite()});
-        face->setCornerRadius(16);
+        face->setCornerRadius(corner);
     }
 }
 

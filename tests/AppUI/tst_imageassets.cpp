@@ -1,10 +1,59 @@
 #include "Base/Bundle.h"
 #include "Platform/ImageAssets.h"
+#include "Platform/RenderedImageCache.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QPainter>
+#include <QPixmapCache>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// A square drawing filled with one colour; the padding makes each file's size its own.
+QByteArray squareDrawing(const char* colour, int padding = 0)
+{
+    return QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"20\">") +
+           QByteArray(padding, ' ') + "<rect width=\"20\" height=\"20\" fill=\"" + colour + "\"/></svg>";
+}
+
+QStringList renderedFiles()
+{
+    QStringList files;
+    QDirIterator it(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rendered", {"*.argb"},
+                    QDir::Files);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+// A bundle of one drawing, "swatch", in a folder of its own for the test's run.
+struct DrawingBundle {
+    QTemporaryDir dir;
+    QByteArray previous = qgetenv("GRIEVANCE_BUNDLE_DIR");
+    DrawingBundle()
+    {
+        QDir(dir.path()).mkpath("Images");
+        qputenv("GRIEVANCE_BUNDLE_DIR", dir.path().toUtf8());
+        QDir(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + "/rendered").removeRecursively();
+        QPixmapCache::clear();
+    }
+    ~DrawingBundle()
+    {
+        qputenv("GRIEVANCE_BUNDLE_DIR", previous);
+        QPixmapCache::clear();
+    }
+    void write(const QByteArray& svg) const
+    {
+        QFile file(dir.filePath("Images/swatch.svg"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(svg);
+    }
+};
+} // namespace
 
 // Every image the screens name; each must be in the bundle.
 static const QStringList kNamedImages = {"ic_attach",
@@ -59,6 +108,10 @@ private slots:
     void nameResolution();
     void templateTintKeepsAlpha();
     void pixmapSizes();
+    void renderedDrawingIsKeptAndReused();
+    void changedDrawingIsRenderedAgain();
+    void damagedKeptRenderingIsIgnored_data();
+    void damagedKeptRenderingIsIgnored();
     void saveIconGrid();
 };
 
@@ -136,6 +189,84 @@ void TestImageAssets::pixmapSizes()
     QCOMPARE(ImageAssets::naturalSize("banner_placeholder"), QSize(320, 160));
     QVERIFY(ImageAssets::allNames().contains("ic_pull_to_refresh"));
     QVERIFY(!ImageAssets::allNames().contains("ic_pull_to_refresh.svg"));
+}
+
+// A drawing is rendered once into the cache folder; a later run (here: an emptied memory
+// cache) reads that PNG rather than the SVG.
+void TestImageAssets::renderedDrawingIsKeptAndReused()
+{
+    DrawingBundle bundle;
+    bundle.write(squareDrawing("#00ff00"));
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
+    const QStringList files = renderedFiles();
+    QCOMPARE(files.size(), 1);
+    QImage kept = RenderedImageCache::read(files.first());
+    QCOMPARE(kept.size(), QSize(16, 16));
+    QCOMPARE(kept.pixelColor(8, 8), QColor(0, 255, 0));
+
+    // What is read back is the kept file, not a fresh rendering.
+    kept.fill(Qt::blue);
+    QVERIFY(RenderedImageCache::write(files.first(), kept));
+    QPixmapCache::clear();
+    const QImage again = UIImageNamed("swatch", QSize(16, 16)).toImage();
+    QCOMPARE(again.size(), QSize(16, 16));
+    QCOMPARE(again.pixelColor(8, 8), QColor(Qt::blue));
+    // Another size is a rendering of its own.
+    QCOMPARE(UIImageNamed("swatch", QSize(24, 24)).toImage().pixelColor(12, 12), QColor(0, 255, 0));
+    QCOMPARE(renderedFiles().size(), 2);
+}
+
+// A drawing that changed never shows its old rendering.
+void TestImageAssets::changedDrawingIsRenderedAgain()
+{
+    DrawingBundle bundle;
+    bundle.write(squareDrawing("#00ff00"));
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
+    bundle.write(squareDrawing("#ff0000", 7));
+    QPixmapCache::clear();
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(255, 0, 0));
+}
+
+void TestImageAssets::damagedKeptRenderingIsIgnored_data()
+{
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::newRow("empty") << 0 << QByteArray();
+    QTest::newRow("header only") << 16 << QByteArray();
+    QTest::newRow("cut short") << 16 + 100 << QByteArray();
+    QTest::newRow("too long") << -1 << QByteArray("extra");
+    QTest::newRow("another format") << -1 << QByteArray("PNG!");
+}
+
+// A kept file cut short, grown or of another kind is rendered again, never shown half read.
+void TestImageAssets::damagedKeptRenderingIsIgnored()
+{
+    QFETCH(int, keep);
+    QFETCH(QByteArray, tail);
+    DrawingBundle bundle;
+    bundle.write(squareDrawing("#00ff00"));
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
+    const QStringList files = renderedFiles();
+    QCOMPARE(files.size(), 1);
+    QFile file(files.first());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (keep >= 0)
+        bytes.truncate(keep);
+    if (QTest::currentDataTag() == QByteArray("another format"))
+        bytes.replace(0, 4, tail);
+    else
+        bytes.append(tail);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QVERIFY(RenderedImageCache::read(files.first()).isNull());
+
+    QPixmapCache::clear();
+    QCOMPARE(UIImageNamed("swatch", QSize(16, 16)).toImage().pixelColor(8, 8), QColor(0, 255, 0));
+    // Rendered again and kept whole again.
+    QCOMPARE(RenderedImageCache::read(files.first()).size(), QSize(16, 16));
 }
 
 // A sheet of every image, plain on white and as a white template on blue, to look at.

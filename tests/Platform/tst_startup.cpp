@@ -20,12 +20,29 @@
 
 #include <QLabel>
 
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
+#include <cstdio>
+
 namespace {
 const char* deathTestVariable = "GRIEVANCE_STARTUP_DEATH_TEST";
+const char* libraryProbeVariable = "GRIEVANCE_STARTUP_LIBRARY_PROBE";
+
+// What a launch in a child process of this test has loaded once its first frame is painted.
+QByteArray librariesOfALaunch()
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(libraryProbeVariable, "1");
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {"launchLeavesFirstUseLibrariesUnloaded"});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return {};
+    return child.readAllStandardOutput();
 }
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -35,6 +52,7 @@ private slots:
     void cleanup();
 
     void launchShowsTheLoginScreen();
+    void launchLeavesFirstUseLibrariesUnloaded();
     void menuWidthFollowsTheDeviceClass_data();
     void menuWidthFollowsTheDeviceClass();
     void aMissingLocalizationTableStopsTheApp();
@@ -141,6 +159,34 @@ void TestStartup::launchShowsTheLoginScreen()
     QVERIFY(DropDownBanner::current());
     QCOMPARE(DropDownBanner::current()->parentWidget(), window);
     DropDownBanner::current()->dismiss(false);
+}
+
+// The login screen needs none of these: they load when an upload, a cipher, a property list,
+// a PDF or an SVG not rendered before first needs them.
+void TestStartup::launchLeavesFirstUseLibrariesUnloaded()
+{
+    if (qEnvironmentVariableIsSet(libraryProbeVariable)) {
+        m_delegate = std::make_unique<AppDelegate>();
+        QVERIFY(m_delegate->didFinishLaunching());
+        QVERIFY(QTest::qWaitForWindowExposed(m_delegate->window()));
+        m_delegate->window()->repaint();
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        std::fputs(maps.readAll().constData(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    // The first launch may render the login screen's drawings; the next reads them kept.
+    const QByteArray first = librariesOfALaunch();
+    const QByteArray second = librariesOfALaunch();
+    QVERIFY(first.contains("libQt6Widgets"));
+    QVERIFY(second.contains("libQt6Widgets"));
+    for (const char* library : {"libcurl.so", "libcrypto.so", "libplist-2.0.so", "libQt6Pdf"}) {
+        QVERIFY2(!first.contains(library), library);
+        QVERIFY2(!second.contains(library), library);
+    }
+    for (const char* library : {"libQt6Svg", "/imageformats/"})
+        QVERIFY2(!second.contains(library), library);
 }
 
 void TestStartup::menuWidthFollowsTheDeviceClass_data()

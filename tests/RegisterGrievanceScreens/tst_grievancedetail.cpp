@@ -15,16 +15,13 @@
 #include "Track/TrackGrievanceListViewController.h"
 #include "UI/DatePickerViewController.h"
 
+#include "Platform/PdfViewerLoader.h"
 #include "UI/LocalizedLabel.h"
 
 #include <QLabel>
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
-#ifdef GRIEVANCE_HAVE_PDF
-#include <QPdfDocument>
-#include <QPdfView>
-#endif
 #include <QtTest>
 
 using namespace DetailTestData;
@@ -233,8 +230,9 @@ private slots:
             QCOMPARE(child<ImageView>(viewer, "imageView")->image(), QImage::fromData(png));
         } else {
 #ifdef GRIEVANCE_HAVE_PDF
-            QVERIFY(child<QPdfView>(viewer, "pdfView")->isVisible());
-            QTRY_COMPARE(child<QPdfView>(viewer, "pdfView")->document()->pageCount(), 1);
+            QWidget* pdf = child<QWidget>(viewer, "pdfView");
+            QVERIFY(pdf->isVisible());
+            QTRY_COMPARE(PdfViewerLoader::viewer()->pageCount(pdf), 1);
 #endif
         }
         picture(row == 0 ? QStringLiteral("viewer_pdf") : QStringLiteral("viewer_png"));

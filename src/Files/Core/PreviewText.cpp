@@ -1,5 +1,7 @@
 #include "Files/Core/PreviewText.h"
 
+#include "Base/LazyLibrary.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -20,8 +22,28 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// libplist opens with the first property list previewed, not with the app.
+// clang-format off
+#define GRIEVANCE_PLIST_FUNCTIONS(X) \
+    X(plist_array_get_item, plist_array_get_item) \
+    X(plist_array_get_size, plist_array_get_size) \
+    X(plist_dict_new_iter, plist_dict_new_iter) \
+    X(plist_dict_next_item, plist_dict_next_item) \
+    X(plist_free, plist_free) \
+    X(plist_from_memory, plist_from_memory) \
+    X(plist_get_bool_val, plist_get_bool_val) \
+    X(plist_get_data_val, plist_get_data_val) \
+    X(plist_get_date_val, plist_get_date_val) \
+    X(plist_get_node_type, plist_get_node_type) \
+    X(plist_get_real_val, plist_get_real_val) \
+    X(plist_get_string_val, plist_get_string_val) \
+    X(plist_get_uid_val, plist_get_uid_val) \
+    X(plist_get_uint_val, plist_get_uint_val)
+// clang-format on
+GRIEVANCE_LAZY_LIBRARY(Plist, libplist, "plist-2.0", 3, "property list library", GRIEVANCE_PLIST_FUNCTIONS)
+
 struct PlistFree {
-    void operator()(plist_t node) const { plist_free(node); }
+    void operator()(plist_t node) const { libplist().plist_free(node); }
 };
 using PlistPtr = std::unique_ptr<void, PlistFree>;
 
@@ -37,32 +59,32 @@ QString takeString(char* value)
 
 QVariant toVariant(plist_t node)
 {
-    switch (plist_get_node_type(node)) {
+    switch (libplist().plist_get_node_type(node)) {
     case PLIST_BOOLEAN: {
         uint8_t value = 0;
-        plist_get_bool_val(node, &value);
+        libplist().plist_get_bool_val(node, &value);
         return bool(value);
     }
     case PLIST_UINT: {
         uint64_t value = 0;
-        plist_get_uint_val(node, &value);
+        libplist().plist_get_uint_val(node, &value);
         // Negative integers are kept as their two's complement.
         return qlonglong(value);
     }
     case PLIST_REAL: {
         double value = 0;
-        plist_get_real_val(node, &value);
+        libplist().plist_get_real_val(node, &value);
         return value;
     }
     case PLIST_STRING: {
         char* value = nullptr;
-        plist_get_string_val(node, &value);
+        libplist().plist_get_string_val(node, &value);
         return takeString(value);
     }
     case PLIST_DATA: {
         char* value = nullptr;
         uint64_t length = 0;
-        plist_get_data_val(node, &value, &length);
+        libplist().plist_get_data_val(node, &value, &length);
         const QByteArray data(value, qsizetype(length));
         free(value);
         return data;
@@ -70,29 +92,29 @@ QVariant toVariant(plist_t node)
     case PLIST_DATE: {
         int32_t seconds = 0;
         int32_t micro = 0;
-        plist_get_date_val(node, &seconds, &micro);
+        libplist().plist_get_date_val(node, &seconds, &micro);
         return QDateTime::fromMSecsSinceEpoch((plistEpochOffset + seconds) * 1000 + micro / 1000, QTimeZone::utc());
     }
     case PLIST_UID: {
         uint64_t value = 0;
-        plist_get_uid_val(node, &value);
+        libplist().plist_get_uid_val(node, &value);
         return QVariantMap{{QStringLiteral("CF$UID"), qlonglong(value)}};
     }
     case PLIST_ARRAY: {
         QVariantList list;
-        const uint32_t count = plist_array_get_size(node);
+        const uint32_t count = libplist().plist_array_get_size(node);
         for (uint32_t i = 0; i < count; ++i)
-            list.append(toVariant(plist_array_get_item(node, i)));
+            list.append(toVariant(libplist().plist_array_get_item(node, i)));
         return list;
     }
     case PLIST_DICT: {
         QVariantMap map;
         plist_dict_iter iter = nullptr;
-        plist_dict_new_iter(node, &iter);
+        libplist().plist_dict_new_iter(node, &iter);
         for (;;) {
             char* key = nullptr;
             plist_t value = nullptr;
-            plist_dict_next_item(node, iter, &key, &value);
+            libplist().plist_dict_next_item(node, iter, &key, &value);
             if (!key)
                 break;
             map.insert(takeString(key), toVariant(value));
@@ -234,10 +256,10 @@ std::optional<QString> decodeUtf8(const QByteArray& bytes)
 
 std::optional<QVariant> readPropertyList(const QByteArray& bytes)
 {
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !libplist().loaded)
         return std::nullopt;
     plist_t root = nullptr;
-    plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
+    libplist().plist_from_memory(bytes.constData(), uint32_t(bytes.size()), &root);
     const PlistPtr owner(root);
     if (!root)
         return std::nullopt;

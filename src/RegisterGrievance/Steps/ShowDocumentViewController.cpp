@@ -5,6 +5,7 @@
 #include "Base/Localization.h"
 #include "Base/Log.h"
 #include "Platform/ImageView.h"
+#include "Platform/PdfViewerLoader.h"
 #include "Platform/WebPageEngineLoader.h"
 #include "RegisterGrievance/Core/DocumentAddress.h"
 #include "UI/AppStoryboard.h"
@@ -12,15 +13,9 @@
 #include "UI/HeaderView.h"
 #include "UI/LabelStyle.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QLabel>
 #include <QVBoxLayout>
-
-#ifdef GRIEVANCE_HAVE_PDF
-#include <QPdfDocument>
-#include <QPdfView>
-#endif
 
 REGISTER_SCREEN(AppStoryboard::showDocument, ShowDocumentViewController)
 
@@ -140,27 +135,15 @@ void ShowDocumentViewController::documentFetched(const DocumentFetchResult& resu
     auto* fill = static_cast<QVBoxLayout*>(viewMain->layout());
     switch (DocumentAddress::kindOf(result.bytes, result.contentType)) {
     case DocumentAddress::Kind::pdf:
-#ifdef GRIEVANCE_HAVE_PDF
-    {
-        m_bytes = result.bytes;
-        pdfDocument = new QPdfDocument(this);
-        auto* buffer = new QBuffer(pdfDocument);
-        buffer->setData(m_bytes);
-        buffer->open(QIODevice::ReadOnly);
-        pdfDocument->load(buffer);
-        pdfView = new QPdfView(viewMain);
-        pdfView->setObjectName(QStringLiteral("pdfView"));
-        pdfView->setFrameShape(QFrame::NoFrame);
-        pdfView->setPageMode(QPdfView::PageMode::MultiPage);
-        pdfView->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-        pdfView->setDocument(pdfDocument);
-        fill->addWidget(pdfView);
-        finishLoading(Shown::pdf);
-        return;
-    }
-#else
+        if (PdfViewer* viewer = PdfViewerLoader::viewer()) {
+            m_bytes = result.bytes;
+            pdfView = viewer->viewOfBytes(m_bytes, viewMain);
+            pdfView->setObjectName(QStringLiteral("pdfView"));
+            fill->addWidget(pdfView);
+            finishLoading(Shown::pdf);
+            return;
+        }
         break;
-#endif
     case DocumentAddress::Kind::image: {
         const QImage image = QImage::fromData(result.bytes);
         if (image.isNull())

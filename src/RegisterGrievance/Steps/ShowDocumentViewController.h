@@ -13,8 +13,6 @@
 
 class ImageView;
 class QLabel;
-class QPdfDocument;
-class QPdfView;
 
 // One attached document of a grievance under the header "Document". The document is
 // fetched once: a PDF is shown by the PDF view, an image by an image view, anything
@@ -53,10 +51,8 @@ private:
     QWidget* viewMain = nullptr;
     QLabel* lblMessage = nullptr;
     ImageView* imageView = nullptr;
-#ifdef GRIEVANCE_HAVE_PDF
-    QPdfView* pdfView = nullptr;
-    QPdfDocument* pdfDocument = nullptr;
-#endif
+    // The PDF module's view, when a PDF is shown.
+    QWidget* pdfView = nullptr;
 
     void documentFetched(const DocumentFetchResult& result);
     void showInWebEngine();
