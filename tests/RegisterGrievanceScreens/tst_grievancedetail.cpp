@@ -230,9 +230,9 @@ private slots:
             QCOMPARE(child<ImageView>(viewer, "imageView")->image(), QImage::fromData(png));
         } else {
 #ifdef GRIEVANCE_HAVE_PDF
-            QWidget* pdf = child<QWidget>(viewer, "pdfView");
-            QVERIFY(pdf->isVisible());
-            QTRY_COMPARE(PdfViewerLoader::viewer()->pageCount(pdf), 1);
+            QWidget* pdfPage = child<QWidget>(viewer, "pdfView");
+            QVERIFY(pdfPage->isVisible());
+            QTRY_COMPARE(PdfViewerLoader::viewer()->pageCount(pdfPage), 1);
 #endif
         }
         picture(row == 0 ? QStringLiteral("viewer_pdf") : QStringLiteral("viewer_png"));
