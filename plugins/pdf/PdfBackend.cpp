@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QPdfDocument>
+#include <QPdfPageRenderer>
 #include <QPdfView>
 #include <QVBoxLayout>
 
@@ -13,12 +14,25 @@
 
 namespace {
 
+// The stock view stops its page-rendering thread when it goes but never deletes it, so
+// each closed document left a thread object behind. Going back to rendering on this
+// thread first stops the worker thread and deletes it.
+class PdfView final : public QPdfView {
+public:
+    using QPdfView::QPdfView;
+    ~PdfView() override
+    {
+        for (auto* renderer : findChildren<QPdfPageRenderer*>(Qt::FindDirectChildrenOnly))
+            renderer->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
+    }
+};
+
 QWidget* makeHolder(QPdfDocument* document, QWidget* parent)
 {
     auto* holder = new QWidget(parent);
     auto* layout = new QVBoxLayout(holder);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* view = new QPdfView(holder);
+    auto* view = new PdfView(holder);
     view->setFrameShape(QFrame::NoFrame);
     view->setPageMode(QPdfView::PageMode::MultiPage);
     view->setZoomMode(QPdfView::ZoomMode::FitToWidth);

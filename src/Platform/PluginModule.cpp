@@ -25,11 +25,13 @@ QStringList candidateFolders()
     return folders;
 }
 // The modules loaded, held for the rest of the run (never unloaded: objects made
-// from them may live until the end), where a leak checker can see them.
+// from them may live until the end). The list itself is never destroyed either:
+// a static list would be freed during exit, before a leak checker looks, and
+// would leave the libraries' handles unreachable.
 QList<QLibrary*>& loadedLibraries()
 {
-    static QList<QLibrary*> libraries;
-    return libraries;
+    static auto* const libraries = new QList<QLibrary*>;
+    return *libraries;
 }
 } // namespace
 
