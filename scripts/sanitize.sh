@@ -22,10 +22,9 @@ export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 # The web engine (Chromium) frees some of its own objects through a base type of
 # another size; that one check is off in the tests that run it (label "webengine").
-exec dbus-run-session -- bash -c '
-  printf "\n" | gnome-keyring-daemon --unlock --components=secrets >/dev/null 2>&1 || true
+exec ./scripts/test-session.sh bash -c '
   status=0
-  ctest --test-dir "'"$build_dir"'" --output-on-failure --parallel "'"$jobs"'" -LE webengine || status=1
+  ctest --test-dir "$1" --output-on-failure --parallel "$2" -LE webengine || status=1
   ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
-    ctest --test-dir "'"$build_dir"'" --output-on-failure --parallel "'"$jobs"'" -L webengine || status=1
-  exit $status'
+    ctest --test-dir "$1" --output-on-failure --parallel "$2" -L webengine || status=1
+  exit $status' bash "$build_dir" "$jobs"
