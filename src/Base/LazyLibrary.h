@@ -11,7 +11,11 @@
 class LazyLibrary {
 public:
     // `name` as the linker knows it ("curl") and its interface version (the 4 of libcurl.so.4).
-    LazyLibrary(const QString& name, int version) : m_library(name, version) {}
+    // Once opened it stays for the life of the process, even when a plugin that links it goes.
+    LazyLibrary(const QString& name, int version) : m_library(name, version)
+    {
+        m_library.setLoadHints(QLibrary::PreventUnloadHint);
+    }
 
     // Opens the library; false (the reason in errorString()) when it is missing.
     bool load() { return m_library.isLoaded() || m_library.load(); }
@@ -44,7 +48,8 @@ private:
     {                                                                                                                  \
         static const Type table = [] {                                                                                 \
             Type functions;                                                                                            \
-            static LazyLibrary library(QStringLiteral(name), version);                                                 \
+            /* Never destroyed: what the library allocated stays reachable through exit. */                            \
+            static LazyLibrary& library = *new LazyLibrary(QStringLiteral(name), version);                             \
             bool ok = library.load();                                                                                  \
             LIST(GRIEVANCE_LAZY_RESOLVE)                                                                               \
             functions.loaded = ok;                                                                                     \
