@@ -10,6 +10,7 @@
 #include "Track/Core/TrackGrievanceModel.h"
 #include "Track/TrackGrievanceListDelegateDataSource.h"
 #include "UI/ListDelegateDataSource.h"
+#include "UI/RowHeightListView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -173,7 +174,7 @@ int main(int argc, char* argv[])
     });
     bareView.reset();
 
-    auto listView = std::make_unique<QListView>();
+    auto listView = std::make_unique<RowHeightListView>();
     ListDelegateDataSource::styleListView(listView.get());
     std::unique_ptr<TrackGrievanceListDelegateDataSource> source;
     const Figures list = measure(listView.get(), [&] {

@@ -22,6 +22,7 @@
 #include "UI/ListDelegateDataSource.h"
 #include "UI/ListLoading.h"
 #include "UI/RefreshControl.h"
+#include "UI/RowHeightListView.h"
 #include "UI/ServiceFeedback.h"
 #include "UI/ViewHelpers.h"
 
@@ -114,7 +115,7 @@ void TrackGrievanceListViewController::loadView()
     icon->addWidget(imgSearch);
     box->addWidget(btnSearch);
 
-    tblViewGrievance = new QListView(viewMain);
+    tblViewGrievance = new RowHeightListView(viewMain);
     tblViewGrievance->setObjectName(QStringLiteral("tblViewGrievance"));
     ListDelegateDataSource::styleListView(tblViewGrievance);
     auto* listArea = new QVBoxLayout();

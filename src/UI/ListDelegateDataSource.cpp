@@ -1,6 +1,7 @@
 #include "UI/ListDelegateDataSource.h"
 
 #include "UI/CellItemDelegate.h"
+#include "UI/RowHeightListView.h"
 #include "UI/ViewHelpers.h"
 
 #include <QEvent>
@@ -194,13 +195,23 @@ void ListDelegateDataSource::settleRowsInView(bool ahead)
         const int topOffset = top.isValid() ? m_view->visualRect(top).top() : 0;
         // Ahead: rows up to a screen below the view, so the next scroll finds them measured.
         const int inView = area.height() - topOffset;
-        if (!m_cells->measureRowsFilling(m_model, first, ahead ? inView + area.height() : inView))
-            break;
-        // A layout of a long list costs more than measuring a few rows: the screen
-        // below is measured now too, so the next scroll needs no layout of its own.
-        if (!ahead)
-            m_cells->measureRowsFilling(m_model, first, inView + area.height());
-        m_view->doItemsLayout();
+        const bool changed = m_cells->measureRowsFilling(m_model, first, ahead ? inView + area.height() : inView);
+        if (auto* rows = qobject_cast<RowHeightListView*>(m_view.data())) {
+            // Moves only the rows below those that changed; a row the view still
+            // has at an older height counts too.
+            if (changed && !ahead)
+                m_cells->measureRowsFilling(m_model, first, inView + area.height());
+            if (!rows->updateRowHeightsFilling(first, changed || ahead ? inView + area.height() : inView))
+                break;
+        } else {
+            if (!changed)
+                break;
+            // A layout of a long list costs more than measuring a few rows: the screen
+            // below is measured now too, so the next scroll needs no layout of its own.
+            if (!ahead)
+                m_cells->measureRowsFilling(m_model, first, inView + area.height());
+            m_view->doItemsLayout();
+        }
         if (top.isValid()) {
             QScrollBar* bar = m_view->verticalScrollBar();
             bar->setValue(bar->value() + m_view->visualRect(top).top() - topOffset);

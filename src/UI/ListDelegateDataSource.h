@@ -37,7 +37,8 @@ public:
     void reportRowsInView();
     // Measures the rows in view (with `ahead`, and a screen beyond) that the view
     // only had an estimate for, and lays the list out again when one of them
-    // differs, keeping the top row where it was.
+    // differs, keeping the top row where it was. A RowHeightListView only moves
+    // the rows below the ones that changed.
     void settleRowsInView(bool ahead = false);
 
 protected:
