@@ -195,16 +195,15 @@ void ListDelegateDataSource::settleRowsInView(bool ahead)
         const int topOffset = top.isValid() ? m_view->visualRect(top).top() : 0;
         // Ahead: rows up to a screen below the view, so the next scroll finds them measured.
         const int inView = area.height() - topOffset;
-        const bool changed = m_cells->measureRowsFilling(m_model, first, ahead ? inView + area.height() : inView);
         if (auto* rows = qobject_cast<RowHeightListView*>(m_view.data())) {
-            // Moves only the rows below those that changed; a row the view still
-            // has at an older height counts too.
-            if (changed && !ahead)
-                m_cells->measureRowsFilling(m_model, first, inView + area.height());
-            if (!rows->updateRowHeightsFilling(first, changed || ahead ? inView + area.height() : inView))
+            // A row that settles moves only the rows below it, so measuring a row
+            // as it comes into view is cheap: nothing beyond the view is measured.
+            // A row the view still has at an older height counts too.
+            m_cells->measureRowsFilling(m_model, first, inView);
+            if (!rows->updateRowHeightsFilling(first, inView))
                 break;
         } else {
-            if (!changed)
+            if (!m_cells->measureRowsFilling(m_model, first, ahead ? inView + area.height() : inView))
                 break;
             // A layout of a long list costs more than measuring a few rows: the screen
             // below is measured now too, so the next scroll needs no layout of its own.

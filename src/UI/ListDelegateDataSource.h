@@ -38,7 +38,7 @@ public:
     // Measures the rows in view (with `ahead`, and a screen beyond) that the view
     // only had an estimate for, and lays the list out again when one of them
     // differs, keeping the top row where it was. A RowHeightListView only moves
-    // the rows below the ones that changed.
+    // the rows below the ones that changed, and has only the rows in view measured.
     void settleRowsInView(bool ahead = false);
 
 protected:
