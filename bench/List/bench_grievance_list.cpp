@@ -1,5 +1,5 @@
-// The grievance list with many rows, through its own model, data source and card
-// delegate, against a bare QListView over the same model with uniform item sizes
+// The grievance list with many rows, through its own view, model, data source and
+// card delegate, against a bare QListView over the same model with uniform item sizes
 // and the default delegate, in one run: the time from handing over the rows to the
 // first painted frame, then a scroll through every row. The scroll takes a fixed
 // number of frames spread evenly over the whole list, so that each frame brings
