@@ -17,7 +17,10 @@ cmake --build "$build_dir" --parallel "$jobs"
 supp="$PWD/scripts/sanitizer-suppressions"
 # Leaks and reports from inside the web engine, fontconfig and udev are theirs
 # to fix; everything else stops the test.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0"
+# Whole stacks (system libraries are built without frame pointers, so the quick
+# unwinder stops inside them): a suppression can then name where a leak came
+# from without hiding one of ours that passes through the same library.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:halt_on_error=1:detect_stack_use_after_return=0:strict_string_checks=0:fast_unwind_on_malloc=0:malloc_context_size=64"
 export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:suppressions=$supp/ubsan.supp"
 # The web engine (Chromium) frees some of its own objects through a base type of
