@@ -140,6 +140,8 @@ void ShowDocumentViewController::documentFetched(const DocumentFetchResult& resu
             pdfView = viewer->viewOfBytes(m_bytes, viewMain);
             pdfView->setObjectName(QStringLiteral("pdfView"));
             fill->addWidget(pdfView);
+            // A layout shows a new child only on the next turn of the loop.
+            pdfView->show();
             finishLoading(Shown::pdf);
             return;
         }
@@ -154,6 +156,7 @@ void ShowDocumentViewController::documentFetched(const DocumentFetchResult& resu
         imageView->setContentMode(ImageView::ContentMode::scaleAspectFit);
         imageView->setImage(image);
         fill->addWidget(imageView);
+        imageView->show();
         finishLoading(Shown::image);
         return;
     }
