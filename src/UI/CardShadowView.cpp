@@ -5,10 +5,19 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
+#include <QTileRules>
 #include <QVBoxLayout>
+#include <QtMath>
+#include <qdrawutil.h>
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+// The straight part of each side in the rendered patch; stretched to the face's size.
+constexpr int straightSide = 8;
+} // namespace
 
 CardShadowView::CardShadowView(QWidget* parent) : QWidget(parent)
 {
@@ -53,15 +62,39 @@ QWidget* CardShadowView::face() const
     return faces.isEmpty() ? nullptr : faces.first();
 }
 
-void CardShadowView::paintEvent(QPaintEvent*)
+int CardShadowView::extent() const
 {
-    const QWidget* card = face();
-    if (!card || m_opacity <= 0 || !m_color.isValid())
-        return;
-    const auto* rounded = qobject_cast<const GradientView*>(card);
-    const qreal corner = rounded ? rounded->cornerRadius() : 0;
-    const QRectF body = QRectF(card->geometry()).translated(m_offset);
-    QPainter painter(this);
+    // The widest ring, and a pixel for its antialiased edge.
+    return int(std::ceil(m_radius * 2)) + 1;
+}
+
+QPixmap CardShadowView::patch(qreal corner, qreal ratio) const
+{
+    const QString key = QStringLiteral("CardShadowView:%1:%2:%3:%4:%5")
+                            .arg(m_color.name(QColor::HexArgb))
+                            .arg(m_opacity)
+                            .arg(m_radius)
+                            .arg(corner)
+                            .arg(ratio);
+    QPixmap found;
+    if (QPixmapCache::find(key, &found))
+        return found;
+    const int side = 2 * int(std::ceil(corner)) + straightSide;
+    const int whole = side + 2 * extent();
+    QImage image(qCeil(whole * ratio), qCeil(whole * ratio), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        paintRings(painter, QRectF(extent(), extent(), side, side), corner);
+    }
+    found = QPixmap::fromImage(image);
+    QPixmapCache::insert(key, found);
+    return found;
+}
+
+void CardShadowView::paintRings(QPainter& painter, const QRectF& body, qreal corner) const
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     // Rings that fade outwards stand in for a blur of the face's outline.
@@ -75,4 +108,31 @@ void CardShadowView::paintEvent(QPaintEvent*)
         path.addRoundedRect(body.adjusted(-spread, -spread, spread, spread), corner + spread, corner + spread);
         painter.fillPath(path, ring);
     }
+}
+
+void CardShadowView::paintEvent(QPaintEvent*)
+{
+    const QWidget* card = face();
+    if (!card || m_opacity <= 0 || !m_color.isValid())
+        return;
+    const auto* rounded = qobject_cast<const GradientView*>(card);
+    const qreal corner = rounded ? rounded->cornerRadius() : 0;
+    const QRectF body = QRectF(card->geometry()).translated(m_offset);
+    QPainter painter(this);
+    const int cornerSide = int(std::ceil(corner));
+    const bool whole = m_offset == m_offset.toPoint() && body.width() >= 2 * cornerSide + straightSide &&
+                       body.height() >= 2 * cornerSide + straightSide;
+    if (!whole) {
+        paintRings(painter, body, corner);
+        return;
+    }
+    // The rings of a small face, rendered once per look: corners copied whole, the
+    // straight sides and the middle stretched, which the rings' profile allows.
+    const qreal ratio = std::max<qreal>(1, std::abs(painter.deviceTransform().m11()));
+    const QPixmap pixels = patch(corner, ratio);
+    const int border = extent() + cornerSide;
+    const int sourceMargin = qRound(border * ratio);
+    const QRect target = body.toRect().adjusted(-extent(), -extent(), extent(), extent());
+    qDrawBorderPixmap(&painter, target, QMargins(border, border, border, border), pixels, pixels.rect(),
+                      QMargins(sourceMargin, sourceMargin, sourceMargin, sourceMargin), QTileRules(Qt::StretchTile));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPixmap>
 #include <QPointF>
 #include <QWidget>
 
@@ -8,6 +9,7 @@
 // card's face), following the face's rounded corners. The shadow is drawn
 // within the holder, so its layout margins must leave it room (`margin`).
 class GradientView;
+class QPainter;
 
 class CardShadowView : public QWidget {
     Q_OBJECT
@@ -37,6 +39,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // How far the shadow reaches beyond the face.
+    int extent() const;
+    // The shadow of a face just big enough for its corners, for a device of that pixel ratio.
+    QPixmap patch(qreal corner, qreal ratio) const;
+    void paintRings(QPainter& painter, const QRectF& body, qreal corner) const;
+
     QColor m_color = Qt::black;
     QPointF m_offset;
     qreal m_opacity = 0;

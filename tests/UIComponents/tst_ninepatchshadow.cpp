@@ -1,4 +1,5 @@
 #include "Base/ColorPalette.h"
+#include "UI/CardShadowView.h"
 #include "UI/FormStyle.h"
 #include "UI/GradientView.h"
 #include "UI/NinePatchShadow.h"
@@ -6,12 +7,15 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <algorithm>
 
 // The form cards' shadow, drawn from a nine-patch: it must look as the drop shadow effect it
-// stands in for, and stay with its card.
+// stands in for, and stay with its card. The list cards' ring shadow, also drawn from a
+// patch, must look as its rings painted around the whole card.
 class TestNinePatchShadow : public QObject {
     Q_OBJECT
 private slots:
@@ -19,20 +23,41 @@ private slots:
     void looksAsTheDropShadowEffect();
     void followsItsCard();
     void styledTwiceKeepsOneShadow();
+    void cardShadowLooksAsItsRings_data();
+    void cardShadowLooksAsItsRings();
 };
 
 namespace {
 constexpr int kRoom = 40;
 
+// A backdrop of one colour with room around a card of `size`.
+void fill(QWidget& backdrop, const QSize& size, const QColor& color)
+{
+    backdrop.resize(size + QSize(2 * kRoom, 2 * kRoom));
+    QPalette palette = backdrop.palette();
+    palette.setColor(QPalette::Window, color);
+    backdrop.setPalette(palette);
+    backdrop.setAutoFillBackground(true);
+}
+
+// Rendered at the ratio asked, as the screenshots of the screens are.
+QImage rendered(QWidget& backdrop, qreal ratio)
+{
+    backdrop.show();
+    QImage image(backdrop.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    backdrop.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    painter.end();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
 // A card on a coloured backdrop, shadowed by the effect or by the patch.
 QImage renderCard(const QSize& size, qreal blur, qreal corner, qreal ratio, bool effect)
 {
     QWidget backdrop;
-    backdrop.resize(size + QSize(2 * kRoom, 2 * kRoom));
-    QPalette palette = backdrop.palette();
-    palette.setColor(QPalette::Window, QColor(40, 90, 200));
-    backdrop.setPalette(palette);
-    backdrop.setAutoFillBackground(true);
+    fill(backdrop, size, QColor(40, 90, 200));
     QWidget* holder = nullptr;
     GradientView* face = FormStyle::makeCard(&backdrop, &holder, QWIDGETSIZE_MAX);
     holder->setGeometry(QRect(QPoint(kRoom, kRoom), size));
@@ -44,15 +69,62 @@ QImage renderCard(const QSize& size, qreal blur, qreal corner, qreal ratio, bool
         applyCardShadow(holder, tint, QPointF(0, 0), 1.0, blur / 2);
     else
         NinePatchShadow::attach(holder, tint, blur, corner);
-    backdrop.show();
-    // Rendered at the ratio asked, as the screenshots of the screens are.
-    QImage image(backdrop.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    backdrop.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    painter.end();
-    return image.convertToFormat(QImage::Format_RGB32);
+    return rendered(backdrop, ratio);
+}
+
+// The list card's look with its rings painted around the face itself, whatever its size.
+class RingsAroundTheFace : public QWidget {
+public:
+    RingsAroundTheFace(QWidget* parent, qreal corner) : QWidget(parent), m_corner(corner)
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(CardShadowView::margin, CardShadowView::margin, CardShadowView::margin,
+                                   CardShadowView::margin);
+        auto* face = new GradientView(this);
+        face->setColors({UIColor::customWhite()});
+        face->setCornerRadius(corner, 0, Qt::transparent);
+        layout->addWidget(face);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        const QRectF body = QRectF(rect()).adjusted(CardShadowView::margin, CardShadowView::margin,
+                                                    -CardShadowView::margin, -CardShadowView::margin);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        const qreal radius = 3;
+        const int steps = 6;
+        for (int i = steps; i >= 1; --i) {
+            const qreal spread = radius * 2 * qreal(i) / qreal(steps);
+            const qreal fade = 1.0 - qreal(i - 1) / qreal(steps);
+            QColor ring = UIColor::customShadow();
+            ring.setAlphaF(float(ring.alphaF() * 0.3 * fade * fade / qreal(steps) * 2.5));
+            QPainterPath path;
+            path.addRoundedRect(body.adjusted(-spread, -spread, spread, spread), m_corner + spread, m_corner + spread);
+            painter.fillPath(path, ring);
+        }
+    }
+
+private:
+    qreal m_corner;
+};
+
+QImage renderListCard(const QSize& size, qreal corner, qreal ratio, bool reference)
+{
+    QWidget backdrop;
+    fill(backdrop, size, QColor(240, 240, 240));
+    QWidget* card = nullptr;
+    if (reference) {
+        card = new RingsAroundTheFace(&backdrop, corner);
+    } else {
+        CardShadowView* holder = CardShadowView::makeCard(&backdrop, nullptr);
+        holder->styleCard(corner);
+        card = holder;
+    }
+    card->setGeometry(QRect(QPoint(kRoom, kRoom), size));
+    return rendered(backdrop, ratio);
 }
 
 int largestDifference(const QImage& a, const QImage& b)
@@ -148,6 +220,38 @@ void TestNinePatchShadow::styledTwiceKeepsOneShadow()
     QVERIFY(shadow);
     QCOMPARE(shadow->blurRadius(), 24.0);
     QVERIFY(qAbs(shadow->color().alphaF() - 0.3 * UIColor::customShadow().alphaF()) < 0.01);
+}
+
+void TestNinePatchShadow::cardShadowLooksAsItsRings_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("corner");
+    QTest::addColumn<qreal>("ratio");
+    // The patch is composed on its own before it lands: a level or two of rounding.
+    QTest::addColumn<int>("tolerance");
+    QTest::newRow("grievance card") << QSize(355, 460) << 10.0 << 1.0 << 2;
+    QTest::newRow("grievance card, double density") << QSize(355, 460) << 10.0 << 2.0 << 2;
+    QTest::newRow("grievance card, triple density") << QSize(355, 460) << 10.0 << 3.0 << 2;
+    // A fractional density also rounds the patch's edges to whole pixels.
+    QTest::newRow("grievance card, density 1.5") << QSize(355, 460) << 10.0 << 1.5 << 6;
+    QTest::newRow("notification card") << QSize(355, 120) << 12.0 << 2.0 << 2;
+    QTest::newRow("square corners") << QSize(200, 100) << 0.0 << 1.0 << 2;
+    // Too small for the patch: painted whole.
+    QTest::newRow("tiny card") << QSize(30, 24) << 10.0 << 2.0 << 2;
+    QTest::newRow("face just big enough") << QSize(48, 48) << 10.0 << 2.0 << 2;
+}
+
+void TestNinePatchShadow::cardShadowLooksAsItsRings()
+{
+    QFETCH(QSize, size);
+    QFETCH(qreal, corner);
+    QFETCH(qreal, ratio);
+    QFETCH(int, tolerance);
+    const QImage rings = renderListCard(size, corner, ratio, true);
+    const QImage patch = renderListCard(size, corner, ratio, false);
+    QCOMPARE(patch.size(), rings.size());
+    const int difference = largestDifference(rings, patch);
+    QVERIFY2(difference <= tolerance, qPrintable(QString::number(difference)));
 }
 
 QTEST_MAIN(TestNinePatchShadow)
