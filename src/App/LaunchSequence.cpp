@@ -16,6 +16,7 @@
 #include "UI/Global.h"
 #include "UI/UICustomNavigationController.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 
 namespace {
@@ -69,13 +70,10 @@ void LaunchSequence::run(std::unique_ptr<Window>& window)
         credentials.loadNothing();
     else
         credentials.load();
+    QElapsedTimer launchScreen;
+    launchScreen.start();
     window = std::make_unique<Window>();
     steps << QStringLiteral("window");
-
-    // The launch screen stays up meanwhile, as on the phone.
-    if (launchPauseRef() > 0)
-        QThread::msleep(static_cast<unsigned long>(launchPauseRef()));
-    steps << QStringLiteral("pause");
 
     // Loaded before the first screen is made, so that its texts are never empty.
     if (!LocalizationParam::shared().loadLocalization())
@@ -91,6 +89,14 @@ void LaunchSequence::run(std::unique_ptr<Window>& window)
     auto* navigation = new UICustomNavigationController(login);
     steps << QStringLiteral("navigation");
     window->setRootViewController(navigation);
+    // The login screen is made while the launch screen stays up, so that it shows as soon as
+    // the pause is over rather than that long after it.
+    login->loadViewIfNeeded();
+    const qint64 remaining = qint64(launchPauseRef()) - launchScreen.elapsed();
+    if (launchPauseRef() > 0 && remaining > 0)
+        QThread::msleep(static_cast<unsigned long>(remaining));
+    steps << QStringLiteral("pause");
+
     window->makeKeyAndVisible();
     steps << QStringLiteral("visible");
 

@@ -20,6 +20,7 @@
 
 #include <QLabel>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
@@ -53,6 +54,7 @@ private slots:
 
     void launchShowsTheLoginScreen();
     void launchLeavesFirstUseLibrariesUnloaded();
+    void theFirstScreenIsMadeWithinThePause();
     void menuWidthFollowsTheDeviceClass_data();
     void menuWidthFollowsTheDeviceClass();
     void aMissingLocalizationTableStopsTheApp();
@@ -187,6 +189,26 @@ void TestStartup::launchLeavesFirstUseLibrariesUnloaded()
     }
     for (const char* library : {"libQt6Svg", "/imageformats/"})
         QVERIFY2(!second.contains(library), library);
+}
+
+// The launch screen's time is not shortened, and the login screen is ready when it is up:
+// nothing is left to make between the pause and the window showing.
+void TestStartup::theFirstScreenIsMadeWithinThePause()
+{
+    LaunchSequence::setLaunchPauseForTesting(300);
+    QElapsedTimer launch;
+    launch.start();
+    m_delegate = std::make_unique<AppDelegate>();
+    QVERIFY(m_delegate->didFinishLaunching());
+    const qint64 took = launch.elapsed();
+    LaunchSequence::setLaunchPauseForTesting(0);
+    QVERIFY2(took >= 300, qPrintable(QString::number(took)));
+    QCOMPARE(LaunchSequence::lastRunSteps(), (QStringList{"window", "localization", "login", "navigation", "pause",
+                                                          "visible", "keyboardManager", "sideMenu"}));
+    auto* navigation = qobject_cast<UICustomNavigationController*>(m_delegate->window()->rootViewController());
+    QVERIFY(navigation);
+    QVERIFY(navigation->viewControllers().first()->isViewLoaded());
+    QVERIFY(m_delegate->window()->isVisible());
 }
 
 void TestStartup::menuWidthFollowsTheDeviceClass_data()
