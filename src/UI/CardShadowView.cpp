@@ -120,15 +120,18 @@ void CardShadowView::paintEvent(QPaintEvent*)
     const QRectF body = QRectF(card->geometry()).translated(m_offset);
     QPainter painter(this);
     const int cornerSide = int(std::ceil(corner));
-    const bool whole = m_offset == m_offset.toPoint() && body.width() >= 2 * cornerSide + straightSide &&
-                       body.height() >= 2 * cornerSide + straightSide;
-    if (!whole) {
+    // The scale the pixels land at (a screen's ratio, or a rendering into a denser image).
+    const qreal ratio = std::max<qreal>(1, std::abs(painter.deviceTransform().m11()));
+    // A patch lines up with the face only at whole pixels; otherwise the rings are painted.
+    const bool patched = m_offset == m_offset.toPoint() && ratio == std::floor(ratio) &&
+                         body.width() >= 2 * cornerSide + straightSide &&
+                         body.height() >= 2 * cornerSide + straightSide;
+    if (!patched) {
         paintRings(painter, body, corner);
         return;
     }
     // The rings of a small face, rendered once per look: corners copied whole, the
     // straight sides and the middle stretched, which the rings' profile allows.
-    const qreal ratio = std::max<qreal>(1, std::abs(painter.deviceTransform().m11()));
     const QPixmap pixels = patch(corner, ratio);
     const int border = extent() + cornerSide;
     const int sourceMargin = qRound(border * ratio);

@@ -232,8 +232,8 @@ void TestNinePatchShadow::cardShadowLooksAsItsRings_data()
     QTest::newRow("grievance card") << QSize(355, 460) << 10.0 << 1.0 << 2;
     QTest::newRow("grievance card, double density") << QSize(355, 460) << 10.0 << 2.0 << 2;
     QTest::newRow("grievance card, triple density") << QSize(355, 460) << 10.0 << 3.0 << 2;
-    // A fractional density also rounds the patch's edges to whole pixels.
-    QTest::newRow("grievance card, density 1.5") << QSize(355, 460) << 10.0 << 1.5 << 6;
+    // At a fractional density the rings are painted, not patched.
+    QTest::newRow("grievance card, density 1.5") << QSize(355, 460) << 10.0 << 1.5 << 2;
     QTest::newRow("notification card") << QSize(355, 120) << 12.0 << 2.0 << 2;
     QTest::newRow("square corners") << QSize(200, 100) << 0.0 << 1.0 << 2;
     // Too small for the patch: painted whole.
