@@ -41,17 +41,30 @@ QString bundledDefault(const QString& key)
     return values.value(key);
 }
 
-QString lookup(const char* envName, const QString& key)
+// What a setting resolved to, kept until the stored values or the bundle folder
+// may have changed: the passphrase is asked for on every encrypted field, some
+// forty times a request, and reading the settings costs more than enciphering.
+struct Resolved {
+    quint64 generation = 0;
+    QByteArray bundleDir;
+    QString value;
+};
+
+QString lookup(const char* envName, const QString& key, Resolved& resolved)
 {
-    const QString fromEnv = qEnvironmentVariable(envName);
-    if (!fromEnv.isEmpty())
-        return fromEnv;
+    if (!qEnvironmentVariableIsEmpty(envName))
+        return qEnvironmentVariable(envName);
     // The user's settings live in memory in the app's one QSettings, so a changed
     // value shows at once; the bundled file never changes while the app runs.
+    const quint64 generation = UserDefaults::generation(); // before the read, so a write meanwhile reads again
+    const QByteArray bundleDir = qgetenv("GRIEVANCE_BUNDLE_DIR");
+    if (resolved.generation == generation && resolved.bundleDir == bundleDir)
+        return resolved.value;
     const QVariant user = UserDefaults::standard().value(key);
-    if (user.isValid())
-        return user.toString();
-    return bundledDefault(key);
+    resolved.value = user.isValid() ? user.toString() : bundledDefault(key);
+    resolved.generation = generation;
+    resolved.bundleDir = bundleDir;
+    return resolved.value;
 }
 } // namespace
 
@@ -59,7 +72,9 @@ namespace AppConfig {
 
 QString apiBaseURL()
 {
-    QString url = !baseOverride().isEmpty() ? baseOverride() : lookup("GRIEVANCE_API_BASE_URL", "service/apiBaseURL");
+    thread_local Resolved resolved;
+    QString url =
+        !baseOverride().isEmpty() ? baseOverride() : lookup("GRIEVANCE_API_BASE_URL", "service/apiBaseURL", resolved);
     if (!url.isEmpty() && !url.endsWith('/'))
         url += '/';
     return url;
@@ -75,7 +90,8 @@ QString serviceRootURL()
 
 QString ivPassphrase()
 {
-    return !ivOverride().isEmpty() ? ivOverride() : lookup("GRIEVANCE_IV_PASSPHRASE", "service/ivPassphrase");
+    thread_local Resolved resolved;
+    return !ivOverride().isEmpty() ? ivOverride() : lookup("GRIEVANCE_IV_PASSPHRASE", "service/ivPassphrase", resolved);
 }
 
 void setApiBaseURLOverride(const QString& url)

@@ -19,7 +19,7 @@ void setIvPassphraseOverride(const QString& passphrase);
 void clearOverrides();
 } // namespace AppConfig
 
-// The name the Parts use for the base address.
+// The short name the request code uses for the base address.
 inline QString apiBaseURL()
 {
     return AppConfig::apiBaseURL();

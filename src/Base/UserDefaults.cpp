@@ -5,6 +5,12 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <atomic>
+
+namespace {
+std::atomic<quint64> changes{1};
+} // namespace
+
 UserDefaults& UserDefaults::standard()
 {
     static UserDefaults instance;
@@ -50,6 +56,12 @@ void UserDefaults::removeObject(const QString& key)
 void UserDefaults::synchronize()
 {
     m_settings->sync();
+    changes.fetch_add(1, std::memory_order_release);
+}
+
+quint64 UserDefaults::generation()
+{
+    return changes.load(std::memory_order_acquire);
 }
 
 QString UserDefaults::fileName() const

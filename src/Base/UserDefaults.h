@@ -26,6 +26,11 @@ public:
 
     QString fileName() const;
 
+    // Changes whenever the stored values may have changed (a write, or a
+    // synchronisation that may have read the file again), so a reader can keep
+    // what it looked up until then.
+    static quint64 generation();
+
     static QVariantMap removingNullValues(const QVariantMap& dictionary);
     static bool isNull(const QVariant& value);
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -54,6 +55,31 @@ private slots:
         UserDefaults::standard().removeObject(kIvKey);
         QCOMPARE(AppConfig::ivPassphrase(), bundled);
         QCOMPARE(EncryptionModel::shared().encrypt("Pune", key), underBundled);
+    }
+    // What a lookup resolved is kept; each way the value can change must still show.
+    void passphraseChangedAfterALookupShows_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::newRow("environment") << "environment";
+        QTest::newRow("file written by another writer, then synchronised") << "file";
+    }
+    void passphraseChangedAfterALookupShows()
+    {
+        QFETCH(QString, source);
+        const QString bundled = AppConfig::ivPassphrase();
+        QVERIFY(bundled != kOtherPassphrase);
+        if (source == "environment") {
+            qputenv("GRIEVANCE_IV_PASSPHRASE", kOtherPassphrase.toUtf8());
+        } else {
+            QSettings other(UserDefaults::standard().fileName(), QSettings::NativeFormat);
+            other.setValue(kIvKey, kOtherPassphrase);
+            other.sync();
+            UserDefaults::standard().synchronize();
+        }
+        QCOMPARE(AppConfig::ivPassphrase(), kOtherPassphrase);
+        qunsetenv("GRIEVANCE_IV_PASSPHRASE");
+        UserDefaults::standard().removeObject(kIvKey);
+        QCOMPARE(AppConfig::ivPassphrase(), bundled);
     }
     void movedBundleIsReadAgain()
     {
